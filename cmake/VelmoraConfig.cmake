@@ -1,0 +1,7 @@
+include(CMakeFindDependencyMacro)
+find_dependency(Qt5 5.15 COMPONENTS Core Gui Network Sql Widgets Xml)
+if(NOT TARGET JsonCpp::JsonCpp)
+    find_dependency(jsoncpp)
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/VelmoraTargets.cmake)

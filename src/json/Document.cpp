@@ -1,0 +1,85 @@
+#include "json/Document.h"
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+namespace json {
+namespace {
+
+/// StyledWriter cannot be told to leave non-ASCII alone, so its \uXXXX are turned back. The halves of a surrogate pair
+/// join by themselves, since a QString is UTF-16 too.
+QString unescapeNonAscii(const QString& escaped)
+{
+    constexpr int kEscapeLength = 6;
+
+    QString text;
+    text.reserve(escaped.size());
+    for (int at = 0; at < escaped.size();) {
+        const bool isEscape = escaped[at] == '\\';
+        const bool isUnit = isEscape && escaped.midRef(at + 1).startsWith('u');
+        const ushort unit = isUnit ? escaped.midRef(at + 2, 4).toUShort(nullptr, 16) : 0;
+        if (unit >= 0x80) {
+            text += QChar(unit);
+            at += kEscapeLength;
+        } else {
+            const int length = isEscape ? 2 : 1; // Taken as a pair, "\\" cannot start another escape.
+            text += escaped.midRef(at, length);
+            at += length;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<Json::Value> parse(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    Json::Value root;
+    try {
+        if (!Json::Reader().parse(utf8.constBegin(), utf8.constEnd(), root))
+            return std::nullopt;
+    } catch (const Json::Exception&) {
+        return std::nullopt; // Nested too deeply.
+    }
+
+    // The reader stops after the first value, whatever follows.
+    const bool isScalar = !root.isObject() && !root.isArray();
+    if (isScalar && !utf8.mid(static_cast<int>(root.getOffsetLimit())).trimmed().isEmpty())
+        return std::nullopt;
+    return root;
+}
+
+QString compact(const Json::Value& value)
+{
+    static const Json::StreamWriterBuilder writers = [] {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        builder["commentStyle"] = "None";
+        builder["emitUTF8"] = true;
+        return builder;
+    }();
+    return QString::fromStdString(Json::writeString(writers, value));
+}
+
+QString indented(const Json::Value& value)
+{
+    return unescapeNonAscii(QString::fromStdString(Json::StyledWriter().write(value)));
+}
+
+Json::Value string(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return {utf8.constBegin(), utf8.constEnd()};
+}
+
+QString asText(const Json::Value& value)
+{
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (value.getString(&begin, &end))
+        return QString::fromUtf8(begin, static_cast<int>(end - begin));
+    return QString::fromStdString(value.asString());
+}
+
+} // namespace json

@@ -1,0 +1,66 @@
+#include "json/Document.h"
+#include "json/Lenient.h"
+#include "support/Testing.h"
+
+TEST(Json, ParsesOnlyWhatIsJson)
+{
+    for (const char* text : {"{}", "[1] // comment", " 3 \n", "null", "\"a\"", "{\"a\":1} and more"})
+        EXPECT_TRUE(json::parse(text)) << text;
+    for (const char* text : {"", "hello", "3 apples", "null pointer", "\"a\" b", "[1,]", "{\"a\":1,}", "{\"a\":"})
+        EXPECT_FALSE(json::parse(text)) << text;
+    EXPECT_FALSE(json::parse(QString(100'000, '[')));
+}
+
+TEST(Json, WritesNonAsciiUnescaped)
+{
+    Json::Value value;
+    value["b"] = json::string("中é😀/\x01\n\"");
+    value["a"] = json::string("\\u4e2d\\中");
+    value["c"].append(1);
+
+    EXPECT_EQ(json::compact(value), R"({"a":"\\u4e2d\\中","b":"中é😀/\u0001\n\"","c":[1]})");
+    EXPECT_EQ(json::indented(value), R"({
+   "a" : "\\u4e2d\\中",
+   "b" : "中é😀/\u0001\n\"",
+   "c" : [ 1 ]
+}
+)");
+}
+
+TEST(Json, TextKeepsAnEmbeddedNul)
+{
+    const QString text = QString("a") + QChar(0) + "b";
+    EXPECT_EQ(json::asText(json::parse(json::compact(json::string(text))).value()), text);
+}
+
+TEST(Json, LenientGettersConvertWhatTheyCan)
+{
+    const Json::Value root = json::parse(R"({"n":12,"r":-3.9,"t":true,"big":9007199254740993})").value();
+
+    EXPECT_EQ(json::text(root, "n"), "12");
+    EXPECT_EQ(json::text(root, "t"), "true");
+    EXPECT_TRUE(json::flag(root, "n"));
+    EXPECT_EQ(json::integer(root, "r"), -3);
+    EXPECT_EQ(json::integer(root, "t"), 1);
+    EXPECT_EQ(json::integer64(root, "big"), 9007199254740993);
+    EXPECT_EQ(json::real(root, "r"), -3.9);
+}
+
+TEST(Json, LenientGettersReadTheWrongTypeAsAbsent)
+{
+    for (const char* text : {R"({"k":[1]})", R"({"k":{"a":1}})", R"({"k":null})", "{}", "[1]", "7"}) {
+        SCOPED_TRACE(text);
+        const Json::Value root = json::parse(text).value();
+        EXPECT_EQ(json::text(root, "k"), "");
+        EXPECT_FALSE(json::flag(root, "k"));
+        EXPECT_EQ(json::integer(root, "k"), 0);
+        EXPECT_EQ(json::real(root, "k"), 0);
+    }
+    for (const char* number : {"\"5\"", "1e30", "9223372036854775808", "9223372036854775808.0"}) {
+        SCOPED_TRACE(number);
+        const Json::Value root = json::parse(QString("{\"k\":%1}").arg(number)).value();
+        EXPECT_EQ(json::integer(root, "k"), 0);
+        EXPECT_EQ(json::integer64(root, "k"), 0);
+        EXPECT_EQ(json::array(root, "k").size(), 0U);
+    }
+}
