@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Writes src/common/PinyinTables.cpp from the Unicode Han readings.
+
+usage: tools/generate_pinyin.py [Unihan_Readings.txt.bz2]
+
+The readings come with the Debian package unicode-data. The output is committed, so the build needs neither.
+"""
+import bz2
+import collections
+import itertools
+import pathlib
+import re
+import sys
+import textwrap
+import unicodedata
+
+READINGS = "/usr/share/unicode/Unihan_Readings.txt.bz2"
+OUTPUT = pathlib.Path(__file__).resolve().parent.parent / "src/common/PinyinTables.cpp"
+
+# The fields that hold Mandarin readings, the most trusted first.
+FIELDS = ["kMandarin", "kTGHZ2013", "kXHC1983", "kHanyuPinlu", "kHanyuPinyin"]
+
+FIRST_LEVEL = [code for code in range(1601, 5590) if 1 <= code % 100 <= 94]
+SECOND_LEVEL = [code for code in range(5601, 8795) if 1 <= code % 100 <= 94]
+IDEOGRAPHS = [chr(point) for point in range(0x4E00, 0x9FA6)]
+
+# The tables sort and find people, so these second-level characters are read as they are in names.
+NAME_READINGS = {"缪": "MIAO", "覃": "QIN", "晟": "SHENG", "阚": "KAN", "隗": "WEI"}
+
+# Signs for units, and Japanese and variant forms, which have no Mandarin reading in the data.
+MISSING_READINGS = {"兙": "SHI", "兡": "BAI", "嗧": "JIA", "桛": "KA", "烪": "ZHEN",
+                    "瓧": "SHI", "瓰": "FEN", "瓱": "MAO", "瓼": "LI", "甅": "LI"}
+
+# What it costs to put a character into a run whose syllable is none of its readings.
+MISFIT = 1000
+
+
+def character(code):
+    return bytes([code // 100 + 0xA0, code % 100 + 0xA0]).decode("gb2312")
+
+
+def syllables(value):
+    """The readings in a field, in upper case and without tones; ü becomes U."""
+    unmarked = "".join(c for c in unicodedata.normalize("NFD", value) if not unicodedata.combining(c))
+    return re.findall("[A-Z]+", unmarked.upper())
+
+
+def load(path):
+    """The lines that name the data and its terms, and each character's readings, the commonest first."""
+    with bz2.open(path, "rt", encoding="utf-8") as file:
+        lines = file.read().splitlines()
+    notice = [line[2:] for line in lines if re.match("# (Unicode version|©|For terms of use)", line)]
+
+    fields = collections.defaultdict(dict)
+    for point, field, value in (line.split("\t") for line in lines if line.startswith("U+")):
+        fields[chr(int(point[2:], 16))][field] = value
+    readings = {c: list(dict.fromkeys(s for field in FIELDS for s in syllables(fields[c].get(field, ""))))
+                for c in IDEOGRAPHS}
+    return notice, readings
+
+
+def ascending_readings(choices):
+    """One syllable for each list of choices, such that they ascend and as many as possible are first choices."""
+    alphabet = sorted({syllable for readings in choices for syllable in readings})
+    # For each syllable, the cheapest way to end on it or before it: its cost, and its picks as a linked list.
+    best = [(0, None)] * len(alphabet)
+    for readings in choices:
+        ways = [(cost + (readings.index(syllable) if syllable in readings else MISFIT), (syllable, picks))
+                for syllable, (cost, picks) in zip(alphabet, best)]
+        best = list(itertools.accumulate(ways, lambda a, b: b if b[0] < a[0] else a))
+
+    result, picks = [], best[-1][1]
+    while picks:
+        syllable, picks = picks
+        result.append(syllable)
+    return result[::-1]
+
+
+def choose(readings):
+    """The one reading of every ideograph. GB2312 orders its first level by reading, which settles its polyphones."""
+    chosen = {c: readings[c][0] if readings[c] else MISSING_READINGS[c] for c in IDEOGRAPHS}
+    chosen.update(NAME_READINGS)
+    first_level = [character(code) for code in FIRST_LEVEL]
+    for c, syllable in zip(first_level, ascending_readings([readings[c] for c in first_level])):
+        if syllable not in readings[c]:
+            print(f"{c} lies in the run {syllable} but reads {', '.join(readings[c])}", file=sys.stderr)
+        chosen[c] = syllable
+    return chosen
+
+
+def rows(items, per_row):
+    return "\n".join("    " + " ".join(items[i:i + per_row]) for i in range(0, len(items), per_row))
+
+
+def first_level_table(chosen):
+    runs = []
+    for syllable, run in itertools.groupby(FIRST_LEVEL, lambda code: chosen[character(code)]):
+        codes = list(run)
+        runs.append(f'{{{codes[0]}, {codes[-1]}, "{syllable}"}},')
+    return len(runs), rows(runs, 4)
+
+
+def second_level_table(chosen):
+    zones = itertools.groupby(SECOND_LEVEL, lambda code: code // 100)
+    return "\n".join(f"    // Zone {zone}\n" + rows([f'"{chosen[character(code)]}",' for code in codes], 12)
+                     for zone, codes in zones)
+
+
+def initials_table(chosen):
+    return rows([f'"{row}"' for row in textwrap.wrap("".join(chosen[c][0] for c in IDEOGRAPHS), 112)], 1)
+
+
+def main():
+    notice, readings = load(sys.argv[1] if len(sys.argv) > 1 else READINGS)
+    chosen = choose(readings)
+    run_count, runs = first_level_table(chosen)
+    OUTPUT.write_text(f"""\
+// Generated by tools/generate_pinyin.py; do not edit.
+//
+// Derived, with changes, from the Han readings of the Unicode Character Database.
+{textwrap.indent(chr(10).join(notice), "// ")}
+
+#include "common/PinyinTables.h"
+
+// clang-format off
+
+const std::array<pinyin::Run, {run_count}> pinyin::kFirstLevel = {{{{
+{runs}
+}}}};
+
+const pinyin::Syllable pinyin::kSecondLevel[{len(SECOND_LEVEL)}] = {{
+{second_level_table(chosen)}
+}};
+
+const char pinyin::kInitials[{len(IDEOGRAPHS)} + 1] =
+{initials_table(chosen)};
+""", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
