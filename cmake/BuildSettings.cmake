@@ -8,6 +8,10 @@ function(velmora_setting name default description)
                  "inline constexpr char ${name}[] = R\"setting(${VELMORA_${name}})setting\";\n")
 endfunction()
 
+# The client
+velmora_setting(CLIENT_VERSION "5.44.3.0" "The version that the client reports")
+velmora_setting(OLD_CONFERENCE_SERVER "" "The host name in old room ids, which the migration of settings shortens")
+
 # Usage statistics
 set(VELMORA_ANALYTICS_LIBRARY "" CACHE FILEPATH "The analytics library; when empty, a stand-in that sends nothing")
 velmora_setting(ANALYTICS_APP_KEY "IVU" "The application key of the usage statistics: three upper-case letters")

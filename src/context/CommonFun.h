@@ -2,8 +2,32 @@
 
 #include "records/EnvironmentType.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+class AgentDBOperateThread;
+class BasicInfoDBOperateThread;
+class CModifyConfigFile;
+class DBConnectPool;
+class DBMessageOperateThread;
+class DuuDBOperateThread;
+class GlobalData;
+class QVariant;
+class QWindow;
+class SessionDBOperateThread;
+struct ColorEntry;
+struct CServiceNumData;
+struct FourStrings;
+struct FriendData;
+struct MucData;
+struct MyProfileData;
+struct SessionSettingData;
+struct SevenStrings;
+struct SixStringsAndInt;
+struct ThemeData;
+struct UserConfig;
 
 #include <string>
 
@@ -21,8 +45,261 @@ public:
     explicit CommonFun(QObject* parent = nullptr) : QObject(parent) {}
 
     // ---- The runtime context (context/ContextAccessors.cpp)
+    //
+    // A function that bears the name of an operation of GlobalData calls it. While there is no context, or it lacks
+    // the record in question, actions do nothing and queries answer null, 0, false, PRD or something empty.
+
+    /// The context stays the host's. Null unregisters it.
+    static void setGlobalData(GlobalData* context);
+    static GlobalData* getGlobalData();
+
+    static EnvironmentType::eEnvironmentType getEnvironmentType();
+    static DBConnectPool* getDBConnectPool();
+    static CModifyConfigFile* getModifyConfigFile();
+
+    // The account
+    static UserConfig* getUserContext();
+    static void setUserConfig(UserConfig* config);
+    /// Despite its name, the current picture sub-folder: UserConfig::picSubDir.
+    static QString getUserDataPath();
+    /// The bare account id, without a domain.
+    static QString getMyJid();
+    static QString getMyDomain();
+    static QString getMyUserCode();
+    static MyProfileData getMyProfile();
+    static void setMyProfile(const MyProfileData& profile);
+
+    // The other fields of CurrentUserInfo
+    static QString getUserText1();
+    static QString getUserText2();
+    static bool getUserFlag1();
+    static bool getUserFlag2();
+    static bool getUserFlag3();
+    static bool getUserFlag4();
+    static bool getUserFlag5();
+    static bool getUserFlag6();
+    static bool getUserFlag7();
+    static bool getUserFlag8();
+    static bool getUserFlag9();
+    static bool getUserFlag10();
+    static bool getUserFlag11();
+    static void setUserText1(const QString& text);
+    static void setUserFlag9(bool flag);
+    static void setUserFlag10(bool flag);
+
+    // Emoji: the text of a code point, and the code point of a shortcut
+    static bool hasIntKeyName(int codePoint);
+    static QString getIntKeyName(int codePoint);
+    static bool hasEmojiShortcut(const QString& shortcut);
+    static int getEmojiCodePoint(const QString& shortcut);
+
+    // ---- The context's workers and pool (defined in db/)
+
+    static BasicInfoDBOperateThread* getBasicInfoDBOperateThread();
+    static DBMessageOperateThread* getDBMessageOperateThread();
+    static DuuDBOperateThread* getDuuDBOperateThread();
+    static SessionDBOperateThread* getSessionDBOperateThread();
+    static AgentDBOperateThread* getAgentDBOperateThread();
+    static void releaseDBConnectPool();
+
+    // ---- The context's maps of records (context/RecordMapAccessors.cpp)
+
+    static QMap<QString, FriendData> getFriendMap1();
+    static QMap<QString, FriendData> getFriendMap2();
+    static QMap<QString, FriendData> getFriendMap3();
+    static void setFriendMap1(const QMap<QString, FriendData>& map);
+    static void setFriendMap3(const QMap<QString, FriendData>& map);
+    static QMap<QString, FriendData> getFriendsByIds(const QStringList& ids);
+    static void putFriend(const QString& id, const FriendData& contact);
+    static void updateFriend(const QString& id, const FriendData& contact);
+    static void putFriendInMap2(const QString& id, const FriendData& contact);
+    static void updateFriendInMap2(const QString& id, const FriendData& contact);
+    static void removeFriend(const QString& id);
+
+    static QMap<QString, MucData> getRoomMap();
+    static QMap<QString, MucData> getRoomsByIds(const QStringList& ids);
+    static void mergeRooms(const QMap<QString, MucData>& rooms);
+    static void markRoomGone(const QString& id);
+
+    static QMap<QString, CServiceNumData> getServiceAccountMap();
+    static QMap<QString, CServiceNumData> getServiceAccountsByIds(const QStringList& ids);
+    static void mergeServiceAccounts(const QMap<QString, CServiceNumData>& accounts);
+    static void removeServiceAccount(const QString& id);
+
+    static QMap<QString, SessionSettingData> getSessionSettings();
+    static void setSessionSettings(const QMap<QString, SessionSettingData>& map);
+
+    static ColorEntry getColorEntry(const QString& key);
+    static QMap<QString, ColorEntry> getColorEntriesByKeys(const QStringList& keys);
+    static void setColorEntryMap(const QMap<QString, ColorEntry>& map);
+    static void clearColorEntryMap();
+
+    // ---- The context's slots for the host (context/HostSlotAccessors.cpp)
+
+    // Without a context, a preset answers its initial value.
+    static qint64 getPresetA();
+    static void setPresetA(qint64 value);
+    static qint64 getPresetB();
+    static void setPresetB(qint64 value);
+    static qint64 getPresetC();
+    static void setPresetC(qint64 value);
+    static qint64 getPresetD();
+    static void setPresetD(qint64 value);
+    static qint64 getPresetE();
+    static void setPresetE(qint64 value);
+    static qint64 getPresetF();
+    static void setPresetF(qint64 value);
+
+    static bool getHostFlag1();
+    static void setHostFlag1(bool flag);
+    static bool getHostFlag2();
+    static void setHostFlag2(bool flag);
+    static bool getHostFlag3();
+    static void setHostFlag3(bool flag);
+    static int getHostValue1();
+    static void setHostValue1(int value);
+    static QList<FourStrings> getFourStringsList();
+    static void setFourStringsList(const QList<FourStrings>& list);
+    static QList<SixStringsAndInt> getSixStringsAndIntList();
+    static void setSixStringsAndIntList(const QList<SixStringsAndInt>& list);
+    static QList<SevenStrings> getSevenStringsList();
+    static QList<ThemeData> getThemeList();
+    static QObject* getReservedPool();
+    static void releaseReservedPool();
+    static QStringList getTextList();
+    static void appendText(const QString& text);
+    static void setTextSetMember(const QString& text, bool add);
+    static bool containsTextSetMember(const QString& text);
+    static void setTaggedTextMap(const QMap<QString, QString>& map);
+    static void putTaggedText(const QString& key, const QString& text);
+    static QString getTaggedText(const QString& key);
+
+    // ---- The server's switches and limits (context/ServerSwitches.cpp)
+
+    static void setFunctionSwitches(const QMap<QString, QString>& switches);
+    /// False without a context, though true with one until the switches are set.
+    static bool isFunctionEnabled(int type);
+    static QString functionValue(int type);
+    static QString functionSizeLimit(int kind);
+    static bool getServerFlag1();
+    static void setServerFlag1(bool flag);
+    static bool getServerFlag2();
+    static void setServerFlag2(bool flag);
+    static qint64 getServerLimit1();
+    static void setServerLimit1(qint64 value);
+    static void setDefaultRoomMaxUsers(qint64 value);
+    /// The room's own limit, or else the server's default, or else 1500.
+    static int getRoomMaxUsers(const QString& roomId);
+
+    // ---- The theme (context/Theme.cpp)
+
+    /// Installs the built-in green theme when the context has none. Empty without a context.
+    static ThemeData currentTheme();
+    /// Replaces the context's theme, but only when it has one.
+    static void updateTheme(const ThemeData& theme);
+    /// "#34BB9C" gives "52,187,156".
+    static QString hexToRgbText(const QString& text);
+
+    // ---- The installation's folders, versions and language (context/Installation.cpp)
+
+    static QString getDocumentsFolder();
+    /// Qt's writable location for application data, as an absolute path.
+    static QString getAppDataFolder();
+    /// The current environment's root of the account folders, in Documents. This and the next three make nothing.
+    static QString getEnvFilesFolder();
+    /// The current environment's home of the files that all accounts share, in Documents.
+    static QString getEnvDataFolder();
+    static QString getNewIMInfoIniPath();
+    static QString getVersionIniPath();
+
+    static QString getClientVersion();
+    /// The title in "Version.ini", or else the translation of "quenloShowName".
+    static QString getProductShowName();
+    /// Writes to "Version.ini" and to the system's own store, at once. A refusal is not reported.
+    static void setInstalledVersion(const QString& version);
+    /// The language chosen in "newIMInfo.ini", or else that for the system's locale.
+    static QString getUiLanguage();
+    /// For QLocale's numbers: "zh_TW" for Chinese in Hong Kong or Taiwan, and "zh_CN" for everything else.
+    static QString languageForLocale(int language, int country);
+
+    /// The folder of an emoticon that the user designed, ending in "/". This and the next three make the folder that
+    /// they name, unless the name has a ".." level.
+    static QString getDesignEmotionFolder(const QString& name);
+    static QString getDesignEmotionBackgroundPath(const QString& name, const QString& fileName);
+    static QString getDesignEmotionCoverPath(const QString& name, const QString& fileName);
+    static QString getDesignEmotionDiagramPath(const QString& name, const QString& fileName);
+
+    // ---- Settings files (context/ConfigFiles.cpp)
+
+    // Requests to CModifyConfigFile, which explains them. They are dropped while there is no writer.
+    static void changeConfigValue(const QString& file, const QString& key, const QVariant& value, int format);
+    static void changeConfigValues(const QString& file, const QMap<QString, QVariant>& values, int format);
+    static void removeConfigKey(const QString& file, const QString& key, int format);
+    static void changeConfigValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format);
+    /// Takes the writer out of the context, waits for its queued writes, and deletes it. No other thread may be asking
+    /// for a write meanwhile.
+    static void releaseConfigWriter();
+
+    // These read an INI file at once, without waiting for queued writes.
+    static QVariant readConfigValue(const QString& file, const QString& key, const QVariant& defaultValue);
+    static bool containsConfigKey(const QString& file, const QString& key);
+
+    /// Has the writer copy every group of an old INI file to a new one, with room ids in their short form. Keys outside
+    /// any group stay behind.
+    static void migrateConfigFile(const QString& oldFile, const QString& newFile);
+
+    // ---- The machine and its windows (context/Machine.cpp)
+
+    /// The first IPv4 address on a local network; empty when there is none.
+    static QString getLocalIpAddress();
+    /// The hardware address of the first interface that has one, the loopback aside; empty when there is none.
+    static QString getMachineMacAddress();
+    /// The context's address, which is the machine's unless the host has chosen one. Empty without a context.
+    static QString getMacAddress();
+
+    /// The first top-level window of the process that is visible and has no owner, or null. For the GUI thread.
+    static QWindow* findProcessMainWindow(qint64 processId);
+    static bool isUnownedVisibleWindow(const QWindow* window);
 
     // ---- SQL literals and chat ids (context/ChatIds.cpp)
+
+    /// An SQL string literal; '' for a null text too.
+    static QString sqlQuote(const QString& text);
+    /// Escapes nothing, and leaves an empty text without quotes.
+    static QString doubleQuote(const QString& text);
+
+    /// Appends "@" and the user's domain, or "@c." and the domain to a room's id. An id with an "@" stays as it is.
+    static QString toFullJid(const QString& id);
+    /// What stands before the first "@".
+    static QString getJidUserPart(const QString& jid);
+
+    /// Every id that starts with "of" or "room" is a room's.
+    static bool isRoomId(const QString& id);
+    static bool isGroupChatId(const QString& id) { return isRoomId(id); }
+    /// Starts with "vroom", in any case.
+    static bool isVirtualRoomId(const QString& id);
+    /// Starts with "IMROBOT", in any case.
+    static bool isRobotId(const QString& id);
+    /// Starts with "KFCNL".
+    static bool isCustomerServiceJid(const QString& id);
+    static bool isCustomerServiceJidPrefix(const QString& id) { return isCustomerServiceJid(id); }
+    /// No room, and one of its two ids is that of customer service.
+    static bool isCustomerServiceSessionId(const QString& sessionId);
+    /// The same, and the customer is not the signed-in user.
+    static bool isCustomerServiceSessionWithOther(const QString& sessionId);
+    static bool isGroupCompanyCode(const QString& code);
+
+    /// The two ids joined with "_", the lesser first.
+    static QString makeSessionId(const QString& a, const QString& b);
+    static QString makeSessionIdWithMe(const QString& peerId);
+    /// A room's bare id, or else the session of the signed-in user with that account.
+    static QString makeSessionIdForJid(const QString& jid);
+    /// A room's id as it is. Otherwise the first id, or the second when the first is the user's; empty unless there are
+    /// exactly two.
+    static QString getPeerIdFromSessionId(const QString& sessionId);
+    // The two sides of a chat with customer service; empty for any other session.
+    static QString getCustomerIdFromSessionId(const QString& sessionId);
+    static QString getServiceIdFromSessionId(const QString& sessionId);
 
     // ---- Times and durations as text (common/TimeText.cpp)
     //

@@ -22,13 +22,47 @@ struct ColorEntry
     bool flag2 = false;
 };
 
-/// An entry of one of the context's lists.
+// Entries of the context's lists and maps.
+
 struct FourStrings
 {
     QString text1;
     QString text2;
     QString text3;
     QString text4;
+};
+
+struct SevenStrings
+{
+    QString text1;
+    QString text2;
+    QString text3;
+    QString text4;
+    QString text5;
+    QString text6;
+    QString text7;
+};
+
+struct IntAndSixStrings
+{
+    int number = 0;
+    QString text1;
+    QString text2;
+    QString text3;
+    QString text4;
+    QString text5;
+    QString text6;
+};
+
+struct SixStringsAndInt
+{
+    QString text1;
+    QString text2;
+    QString text3;
+    QString text4;
+    QString text5;
+    int number = 0;
+    QString text6;
 };
 
 /// A tree node whose children stay sorted by their order numbers.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QColor;
+
 /// A theme of the client's views: colours, image names and pieces of style sheet. Entries that are named by their
 /// position are read only by the host.
 struct ThemeData
@@ -84,4 +86,19 @@ struct ThemeData
 
     bool isEmpty() const { return themeKey.isEmpty(); }
     void assignFrom(const ThemeData& other) { *this = other; }
+
+    // Fill a bubble's border image and border widths. The name ends in the four slices, clockwise from the top:
+    // "bubble_22_3_3_9.png". One with fewer than four parts changes nothing.
+    void setLeftBubbleImage(const QString& name);
+    void setRightBubbleImage(const QString& name);
+
+    // Fill a bubble's padding: the margin, "24px 10px 12px 14px", less the border widths. Unless both hold four
+    // lengths, the padding is the margin as it stands.
+    void setLeftBubbleMargin(const QString& margin);
+    void setRightBubbleMargin(const QString& margin);
+
+    /// Reads "RRGGBBAA", without "#". What is no number counts as 0; a text without the alpha is opaque.
+    static QColor colorFromHex(const QString& text);
+    /// "#34BB9C" gives "52,187,156".
+    static QString hexToRgbText(const QString& text);
 };

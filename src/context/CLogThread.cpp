@@ -1,0 +1,82 @@
+#include "context/CLogThread.h"
+
+#include "context/Living.h"
+#include "context/LogFile.h"
+
+#include <atomic>
+
+namespace {
+
+constexpr quint64 kEntriesBetweenPauses = 100;
+constexpr unsigned long kPauseMs = 10;
+
+/// Bounds the share of the machine that a burst of entries takes. All writers count together.
+void pauseNowAndThen()
+{
+    static std::atomic<quint64> entries{0};
+    if (++entries % kEntriesBetweenPauses == 0)
+        QThread::msleep(kPauseMs);
+}
+
+} // namespace
+
+CLogThread::CLogThread()
+{
+    Living<CLogThread>::add(this);
+}
+
+CLogThread::~CLogThread()
+{
+    Living<CLogThread>::remove(this);
+    stop();
+    wait();
+}
+
+void CLogThread::addLog(int level, const QString& origin, const QString& message)
+{
+    addLog({level, origin, message});
+}
+
+void CLogThread::addLog(const LogItem& item)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_queue.enqueue(item);
+    m_changed.wakeAll();
+}
+
+void CLogThread::setLogFile(LogFile* file)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_logFile = file;
+}
+
+LogFile* CLogThread::logFile() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_logFile;
+}
+
+void CLogThread::stop()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_stopped = true;
+    m_changed.wakeAll();
+}
+
+void CLogThread::run()
+{
+    while (const std::optional<LogItem> item = takeNext()) {
+        Living<LogFile>::use(logFile(), [&](LogFile& file) { file.write(item->level, item->origin, item->message); });
+        pauseNowAndThen();
+    }
+}
+
+std::optional<LogItem> CLogThread::takeNext()
+{
+    const QMutexLocker lock(&m_mutex);
+    while (m_queue.isEmpty() && !m_stopped)
+        m_changed.wait(&m_mutex);
+    if (m_stopped)
+        return std::nullopt;
+    return m_queue.dequeue();
+}

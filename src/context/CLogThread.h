@@ -1,0 +1,56 @@
+#pragma once
+
+#include "context/Log.h"
+
+#include <QMutex>
+#include <QQueue>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <optional>
+
+class LogFile;
+
+/// One finished log entry.
+struct LogItem
+{
+    int level = LogLevel::Debug;
+    QString origin;  ///< The source file's name, ":" and the line.
+    QString message; ///< Without a final line feed.
+};
+
+/// The thread that writes queued entries to the log file, in their order. The host owns and starts it; any thread may
+/// call its operations.
+class CLogThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    CLogThread();
+    /// Stops the thread and waits for it.
+    ~CLogThread() override;
+
+    void addLog(int level, const QString& origin, const QString& message);
+    void addLog(const LogItem& item);
+
+    /// The file stays the host's. Entries whose turn comes while there is none are dropped.
+    void setLogFile(LogFile* file);
+    LogFile* logFile() const;
+
+    /// Ends the thread for good. Entries that are still queued are not written.
+    void stop();
+
+protected:
+    void run() override;
+
+private:
+    /// Waits for an entry; nothing once the thread is stopped.
+    std::optional<LogItem> takeNext();
+
+    mutable QMutex m_mutex;
+    QWaitCondition m_changed;
+    QQueue<LogItem> m_queue;
+    LogFile* m_logFile = nullptr;
+    bool m_stopped = false;
+};

@@ -1,0 +1,130 @@
+#include "context/GlobalData.h"
+
+#include "platform/Network.h"
+#include "records/FriendData.h"
+#include "records/ThemeData.h"
+
+#include <QSet>
+
+/// A set of names that any thread may use.
+class GlobalData::TableNames
+{
+public:
+    bool contains(const QString& name) const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_names.contains(name);
+    }
+
+    void add(const QString& name)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_names.insert(name);
+    }
+
+    void clear()
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_names.clear();
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QSet<QString> m_names;
+};
+
+GlobalData::GlobalData()
+    : m_myProfile(std::make_unique<MyProfileData>()), m_knownMessageTables(std::make_unique<TableNames>()),
+      m_knownAgentTables(std::make_unique<TableNames>()), m_theme(std::make_unique<ThemeData>())
+{
+}
+
+GlobalData::~GlobalData() = default;
+
+MyProfileData GlobalData::getMyProfile() const
+{
+    return *m_myProfile;
+}
+
+void GlobalData::setMyProfile(const MyProfileData& profile)
+{
+    *m_myProfile = profile;
+}
+
+void GlobalData::setMessageDatabase(QSqlDatabase* database)
+{
+    m_messageDatabase = database;
+    m_knownMessageTables->clear();
+}
+
+void GlobalData::setAgentDatabase(QSqlDatabase* database)
+{
+    m_agentDatabase = database;
+    m_knownAgentTables->clear();
+}
+
+bool GlobalData::containsMsgTable(const QString& name) const
+{
+    return m_knownMessageTables->contains(name);
+}
+
+void GlobalData::addMsgTable(const QString& name)
+{
+    m_knownMessageTables->add(name);
+}
+
+bool GlobalData::containsAgentTable(const QString& name) const
+{
+    return m_knownAgentTables->contains(name);
+}
+
+void GlobalData::addAgentTable(const QString& name)
+{
+    m_knownAgentTables->add(name);
+}
+
+void GlobalData::setBasicInfoDBOperateThread(BasicInfoDBOperateThread* worker)
+{
+    const QMutexLocker lock(&m_workerMutex);
+    m_basicInfoWorker = worker;
+}
+
+void GlobalData::setDBMessageOperateThread(DBMessageOperateThread* worker)
+{
+    const QMutexLocker lock(&m_workerMutex);
+    m_messageWorker = worker;
+}
+
+void GlobalData::setDuuDBOperateThread(DuuDBOperateThread* worker)
+{
+    const QMutexLocker lock(&m_workerMutex);
+    m_duuWorker = worker;
+}
+
+void GlobalData::setSessionDBOperateThread(SessionDBOperateThread* worker)
+{
+    const QMutexLocker lock(&m_workerMutex);
+    m_sessionWorker = worker;
+}
+
+void GlobalData::setAgentDBOperateThread(AgentDBOperateThread* worker)
+{
+    const QMutexLocker lock(&m_workerMutex);
+    m_agentWorker = worker;
+}
+
+ThemeData GlobalData::getTheme() const
+{
+    return *m_theme;
+}
+
+void GlobalData::setTheme(const ThemeData& theme)
+{
+    *m_theme = theme;
+}
+
+void GlobalData::setMacAddress(const QString& address)
+{
+    if (platform::hardwareAddresses().contains(address))
+        m_macAddress = address;
+}
