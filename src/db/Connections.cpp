@@ -1,0 +1,69 @@
+#include "db/Connections.h"
+
+#include <QFile>
+#include <QThread>
+
+bool ensureDatabaseFile(const QString& path)
+{
+    // Never open a file that exists: closing it would drop the locks that this process's connections hold on it.
+    QFile file(path);
+    if (file.open(QIODevice::NewOnly))
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return file.exists();
+}
+
+QSqlDatabase openDatabase(const QString& connectionName, const QString& path)
+{
+    if (!ensureDatabaseFile(path))
+        return {};
+
+    QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", connectionName);
+    connection.setDatabaseName(path);
+    connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=30000");
+    if (!connection.open())
+        closeDatabase(connection);
+    return connection;
+}
+
+void closeDatabase(QSqlDatabase& connection)
+{
+    if (!connection.isValid())
+        return;
+
+    const QString name = connection.connectionName();
+    connection.close();
+    connection = {};
+    QSqlDatabase::removeDatabase(name);
+}
+
+QString threadConnectionName(const QString& prefix)
+{
+    return prefix + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+}
+
+QSqlDatabase ConnectionSet::open(const QString& name, const QString& path)
+{
+    QSqlDatabase connection = m_connections.value(name);
+    if (connection.isOpen() && connection.databaseName() == path)
+        return connection;
+
+    m_connections.remove(name);
+    closeDatabase(connection);
+    connection = openDatabase(name, path);
+    if (connection.isOpen())
+        m_connections.insert(name, connection);
+    return connection;
+}
+
+void ConnectionSet::add(const QString& name, const QSqlDatabase& connection)
+{
+    if (!m_connections.contains(name))
+        m_connections.insert(name, connection);
+}
+
+void ConnectionSet::closeAll()
+{
+    for (QSqlDatabase& connection : m_connections)
+        closeDatabase(connection);
+    m_connections.clear();
+}

@@ -1,0 +1,194 @@
+#include "db/DatabaseFile.h"
+
+#include "context/CommonFun.h"
+#include "context/GlobalData.h"
+#include "db/sql/Sql.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QThread>
+#include <QTime>
+
+// None of the six is ever destroyed: the workers' threads outlive the static objects.
+
+DatabaseFile& DatabaseFile::basicInfo()
+{
+    static auto* const file = new DatabaseFile("basicInfo.db", "VelmoraIMBasicInfo", &GlobalData::getBasicInfoDatabase,
+                                               &GlobalData::setBasicInfoDatabase);
+    return *file;
+}
+
+DatabaseFile& DatabaseFile::messages()
+{
+    static auto* const file = new DatabaseFile("localDataNew.db", "VelmoraIMMessageRecord",
+                                               &GlobalData::getMessageDatabase, &GlobalData::setMessageDatabase);
+    return *file;
+}
+
+DatabaseFile& DatabaseFile::sessions()
+{
+    static auto* const file = new DatabaseFile("sessionManager.db", "VelmoraIMSession", &GlobalData::getSessionDatabase,
+                                               &GlobalData::setSessionDatabase);
+    return *file;
+}
+
+DatabaseFile& DatabaseFile::duu()
+{
+    static auto* const file =
+        new DatabaseFile("duuInfo.db", "VelmoraIMDuu", &GlobalData::getDuuDatabase, &GlobalData::setDuuDatabase);
+    return *file;
+}
+
+DatabaseFile& DatabaseFile::agent()
+{
+    static auto* const file = new DatabaseFile("agentDataNew.db", "VelmoraIMAgent", &GlobalData::getAgentDatabase,
+                                               &GlobalData::setAgentDatabase);
+    return *file;
+}
+
+DatabaseFile& DatabaseFile::allUsers()
+{
+    static auto* const file = new DatabaseFile("UserInfo.db", "VelmoraIMUser", &GlobalData::getUserInfoDatabase,
+                                               &GlobalData::setUserInfoDatabase);
+    return *file;
+}
+
+DatabaseFile::DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter)
+    : m_fileName(fileName), m_connectionPrefix(connectionPrefix), m_getter(getter), m_setter(setter)
+{
+}
+
+QString DatabaseFile::pathIn(const QString& folder) const
+{
+    return QFileInfo(folder + '/' + m_fileName).absoluteFilePath();
+}
+
+bool DatabaseFile::createIn(const QString& folder) const
+{
+    QDir().mkpath(folder);
+    return ensureDatabaseFile(pathIn(folder));
+}
+
+bool DatabaseFile::openIn(const QString& folder)
+{
+    close();
+
+    const QMutexLocker lock(&m_mutex);
+    m_main = openDatabase(m_connectionPrefix + QTime::currentTime().toString("hh:mm:ss.zzz"), pathIn(folder));
+    if (m_main.isOpen())
+        hold(&m_main);
+    return m_main.isOpen();
+}
+
+bool DatabaseFile::isOpenIn(const QString& folder) const
+{
+    const QMutexLocker lock(&m_mutex);
+    const QSqlDatabase* const main = held();
+    return main && main->isOpen() && main->databaseName() == pathIn(folder);
+}
+
+void DatabaseFile::close()
+{
+    const sql::ConnectionsIdle idle;
+    const QMutexLocker lock(&m_mutex);
+    hold(nullptr);
+    closeDatabase(m_main);
+    m_otherThreads.closeAll();
+    m_schema.clear();
+}
+
+QSqlDatabase DatabaseFile::connection()
+{
+    const QMutexLocker lock(&m_mutex);
+    const QSqlDatabase* const main = held();
+    if (!main || !main->isValid())
+        return {};
+    if (main->driver()->thread() == QThread::currentThread())
+        return *main;
+    return m_otherThreads.open(threadConnectionName(main->connectionName() + "Thread"), main->databaseName());
+}
+
+void DatabaseFile::loadSchema()
+{
+    QMap<QString, QString> loaded;
+    const auto keep = [&](const sql::Row& row) { loaded.insert(row.text(0), row.text(1)); };
+    if (!sql::forEach(connection(), keep, "SELECT name, sql FROM sqlite_master WHERE type = 'table'"))
+        return;
+
+    const QMutexLocker lock(&m_mutex);
+    m_schema = loaded;
+}
+
+bool DatabaseFile::isSchemaEmpty() const
+{
+    return schema().isEmpty();
+}
+
+bool DatabaseFile::hasTable(const QString& table)
+{
+    const QMap<QString, QString> cached = schema();
+    return cached.isEmpty() ? tableExists(connection(), table) : cached.contains(table);
+}
+
+bool DatabaseFile::hasColumn(const QString& table, const QString& column)
+{
+    const QMap<QString, QString> cached = schema();
+    if (!cached.isEmpty())
+        return cached.value(table).contains(column);
+    return sql::exists(connection(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? AND sql LIKE ?",
+                       table, sql::containing(column));
+}
+
+bool DatabaseFile::hasIndex(const QString& table, const QString& suffix)
+{
+    return sql::exists(connection(), "SELECT 1 FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND name = ?",
+                       table, table + suffix);
+}
+
+DatabaseFile::Found DatabaseFile::ensure(const Table& table)
+{
+    if (hasTable(table.name)) {
+        upgrade(table);
+        return Found::Present;
+    }
+    createTable(connection(), table);
+    return Found::Absent;
+}
+
+void DatabaseFile::upgrade(const Table& table)
+{
+    for (const char* definition : table.upgrades) {
+        if (!hasColumn(table.name, columnName(definition)))
+            sql::run(connection(), "ALTER TABLE " + sql::identifier(table.name) + " ADD " + definition);
+    }
+}
+
+void DatabaseFile::ensureIndex(const QString& table, const Index& index)
+{
+    if (!hasIndex(table, index.suffix))
+        createIndex(connection(), table, index);
+}
+
+void DatabaseFile::fillNulls(const QString& table, const QString& column, const QVariant& value)
+{
+    sql::run(connection(), "UPDATE " + table + " SET " + column + " = ? WHERE " + column + " IS NULL", value);
+}
+
+const QSqlDatabase* DatabaseFile::held() const
+{
+    const GlobalData* const context = CommonFun::getGlobalData();
+    return context ? (context->*m_getter)() : nullptr;
+}
+
+void DatabaseFile::hold(QSqlDatabase* connection) const
+{
+    if (GlobalData* const context = CommonFun::getGlobalData())
+        (context->*m_setter)(connection);
+}
+
+QMap<QString, QString> DatabaseFile::schema() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_schema;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "db/Connections.h"
+#include "db/Table.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QVariant>
+
+class GlobalData;
+
+/// What the six database files have in common: a main connection that the context points to, a schema cache, the
+/// probes, and creating or upgrading a table. Open and close a file from one thread; the rest may come from any.
+class DatabaseFile
+{
+public:
+    static DatabaseFile& basicInfo();
+    static DatabaseFile& messages();
+    static DatabaseFile& sessions();
+    static DatabaseFile& duu();
+    static DatabaseFile& agent();
+    static DatabaseFile& allUsers();
+
+    /// The absolute path that this file has in a folder.
+    QString pathIn(const QString& folder) const;
+    /// Makes the folder and an empty file where they are missing.
+    bool createIn(const QString& folder) const;
+
+    /// Closes what was open, then opens the file in the folder. After a failure nothing is open or registered.
+    bool openIn(const QString& folder);
+    bool isOpenIn(const QString& folder) const;
+    /// Waits for running statements and batches, closes the connections of all threads and empties the schema cache.
+    void close();
+
+    /// The main connection on the thread that opened it. Any other thread gets a connection of its own to the same
+    /// file, since two threads on one connection crash. Invalid while the context holds no main connection.
+    QSqlDatabase connection();
+
+    /// Replaces the schema cache. It is not kept up to date: a table created afterwards is missing from it.
+    void loadSchema();
+    bool isSchemaEmpty() const;
+
+    /// Answered from the schema cache, or by the file while that is empty.
+    bool hasTable(const QString& table);
+    /// Whether the name occurs anywhere in the table's CREATE text. The cache minds the case, the file does not.
+    bool hasColumn(const QString& table, const QString& column);
+    /// Always asks the file.
+    bool hasIndex(const QString& table, const QString& suffix);
+
+    // Setting up the schema neither logs nor stops at a failure; the next open tries again.
+
+    enum class Found { Absent, Present };
+    /// Creates the table, or upgrades the one that is there, and tells how it was found.
+    Found ensure(const Table& table);
+    /// Adds the columns that the table lacks of its upgrade list.
+    void upgrade(const Table& table);
+    void ensureIndex(const QString& table, const Index& index);
+    /// Replaces NULL in a column. A table without the column stays as it is.
+    void fillNulls(const QString& table, const QString& column, const QVariant& value);
+
+private:
+    using Getter = QSqlDatabase* (GlobalData::*)() const;
+    using Setter = void (GlobalData::*)(QSqlDatabase*);
+
+    DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter);
+
+    const QSqlDatabase* held() const;
+    void hold(QSqlDatabase* connection) const;
+    QMap<QString, QString> schema() const;
+
+    const char* const m_fileName;
+    const char* const m_connectionPrefix;
+    const Getter m_getter;
+    const Setter m_setter;
+
+    mutable QMutex m_mutex;
+    QSqlDatabase m_main;
+    ConnectionSet m_otherThreads;
+    QMap<QString, QString> m_schema; ///< The CREATE texts by table.
+};

@@ -1,0 +1,39 @@
+#include "db/account/BasicInfoSource.h"
+
+#include "db/sql/Sql.h"
+
+BasicInfoSource::BasicInfoSource(const QSqlDatabase& target, const QString& basicInfoPath) : m_target(target)
+{
+    sql::run(m_target, "ATTACH DATABASE ? AS basicInfo", basicInfoPath);
+}
+
+BasicInfoSource::~BasicInfoSource()
+{
+    sql::run(m_target, "DETACH DATABASE basicInfo");
+}
+
+void BasicInfoSource::copyStamps(const QStringList& keys) const
+{
+    sql::run(m_target, "INSERT OR REPLACE INTO main.last_time (sessionId, lastTime)"
+                       " SELECT sessionId, lastTime FROM basicInfo.last_time WHERE sessionId IN " +
+                           sql::list(keys));
+}
+
+void BasicInfoSource::copy(const Table& table) const
+{
+    QStringList copied = columns(table.name, "main");
+    const QStringList inSource = columns(table.name, "basicInfo");
+    for (const char* upgrade : table.upgrades) {
+        if (!inSource.contains(columnName(upgrade), Qt::CaseInsensitive))
+            copied.removeOne(columnName(upgrade));
+    }
+
+    const QString list = copied.join(", ");
+    sql::run(m_target,
+             "INSERT INTO main." + table.name + " (" + list + ") SELECT " + list + " FROM basicInfo." + table.name);
+}
+
+QStringList BasicInfoSource::columns(const QString& table, const QString& schema) const
+{
+    return sql::texts(m_target, "SELECT name FROM pragma_table_info(?, ?)", table, schema);
+}

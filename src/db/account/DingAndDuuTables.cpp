@@ -1,0 +1,80 @@
+// The tables of duuInfo.db, and their twins for ding messages in basicInfo.db.
+#include "db/DB.h"
+#include "db/DuuDBManager.h"
+#include "db/account/BasicInfoSource.h"
+#include "db/account/SharedTables.h"
+#include "db/contacts/DBLastTime.h"
+#include "db/sessions/DBDingLastTime.h"
+
+namespace {
+
+const QByteArray kDingColumns =
+    "sessionId VARCHAR(100) primary key, createrJid VARCHAR(100), createrNickName VARCHAR(100), "
+    "type INT, msgContent TEXT, fileList TEXT, picList TEXT, audioName VARCHAR(150), readSeq INT, "
+    "maxSeq INT, time VARCHAR(100), ackUserIdList TEXT, unAckUserIdList TEXT, isRecv VARCHAR(10), "
+    "newReplyTime VARCHAR(100), isMyAckFlag VARCHAR(10), pcLink VARCHAR(512), operatorIds TEXT, "
+    "isAtMyFlag VARCHAR(10), category VARCHAR(10), replied VARCHAR(10), updateTime VARCHAR(100)";
+const QByteArray kDuuColumns = kDingColumns + ", methods TEXT, buttons TEXT, requestId VARCHAR(10), memberlist TEXT, "
+                                              "buttonAcked VARCHAR(10), level INT, deleteSeqs TEXT";
+const std::vector<Index> kIndexes{{"_index1", "sessionId"}, {"_index2", "time"}};
+constexpr char kFileColumns[] = "fileId VARCHAR(100) primary key, filePath VARCHAR(512)";
+
+const Table kDings{"dingmsginfo", kDingColumns.constData(), /*upgrades*/ {}, kIndexes};
+const Table kDingFiles{"dingsmsgfileoinfo", kFileColumns};
+const Table kDuus{"duumsginfo", kDuuColumns.constData(), /*upgrades*/ {"deleteSeqs TEXT"}, kIndexes};
+const Table kDuuFiles{"duumsgfileoinfo", kFileColumns};
+
+/// The filters compare these flags with 0, which NULL never equals.
+void fillNullFlags(DatabaseFile& file, const Table& messages)
+{
+    for (const char* flag : {"category", "replied", "isMyAckFlag"})
+        file.fillNulls(messages.name, flag, 0);
+}
+
+/// The table of attachments is made only together with that of the messages.
+void ensureMessageTables(DatabaseFile& file, const Table& messages, const Table& attachments)
+{
+    if (file.ensure(messages) == DatabaseFile::Found::Absent)
+        createTable(file.connection(), attachments);
+    else
+        fillNullFlags(file, messages);
+}
+
+} // namespace
+
+void DB::createDingMsgTables()
+{
+    ensureMessageTables(file(), kDings, kDingFiles);
+}
+
+void DB::createDingMsgLastTimeTable()
+{
+    if (file().ensure({"dingmsglasttime", kLastTime.columns}) == DatabaseFile::Found::Absent)
+        DBDingLastTime::saveLastTime(DBLastTime::getLastTime());
+}
+
+void DuuDBManager::createTable()
+{
+    createLastTimeTable();
+    createDuuMsgTables();
+}
+
+void DuuDBManager::createLastTimeTable()
+{
+    if (file().ensure(kLastTime) == DatabaseFile::Found::Absent)
+        DBLastTime::saveLastTime("");
+}
+
+void DuuDBManager::createDuuMsgTables()
+{
+    ensureMessageTables(file(), kDuus, kDuuFiles);
+}
+
+void DuuDBManager::copyDataFromBasicInfo(const QString& basicInfoPath)
+{
+    const BasicInfoSource source(getDatabase(), basicInfoPath);
+    source.copyStamps({"myDuuMsg_version"});
+    source.copy(kDuus);
+    source.copy(kDuuFiles);
+    fillNullFlags(file(), kDuus);
+}

@@ -1,0 +1,60 @@
+// The tables of basicInfo.db: local files.
+#include "db/DB.h"
+#include "db/account/SharedTables.h"
+#include "db/sql/Sql.h"
+
+void DB::createFileRecevieStatusTable()
+{
+    file().ensure(kFileReceiveStatus);
+}
+
+void DB::createCloudFileLocalInfoTable()
+{
+    file().ensure({"cloudfilelocalinfo", "cloudfileid VARCHAR(20) PRIMARY KEY, localpath VARCHAR(256)"});
+}
+
+void DB::createShareFileLocalInfoTable()
+{
+    file().ensure({"sharefilelocalinfo", "sharefileid VARCHAR(20) PRIMARY KEY, localpath VARCHAR(256)"});
+}
+
+void DB::createFileStatusLocalInfoTable()
+{
+    file().ensure(kFileStatus);
+}
+
+void DB::createVideoInfoTable()
+{
+    file().ensure({"videoinfo",
+                   "msgId VARCHAR(20) PRIMARY KEY, videoUrl VARCHAR(256), picUrl VARCHAR(256), "
+                   "videoName VARCHAR(256), videoPicName VARCHAR(256), videoDuration VARCHAR(256)",
+                   /*upgrades*/ {"videoDuration VARCHAR(256)"}});
+}
+
+void DB::createFileDisplayInfoTable()
+{
+    file().ensure(kFileDisplay);
+}
+
+void DB::createFavoriteFileLocalInfoTable()
+{
+    file().ensure({"favoriteFileLocalInfo", "fileId VARCHAR(100) primary key, filePath VARCHAR(256)"});
+}
+
+void DB::createLocalFileInfoNewTable()
+{
+    const Table table{"localfileinfonew",
+                      "filepath VARCHAR(100), fromJid VARCHAR(100), filetime VARCHAR(100), fileId VARCHAR(100), "
+                      "fileSize VARCHAR(100), type INT default 0, sendType INT default 0"};
+    if (isExistTable(table.name) || !::createTable(getDatabase(), table) || !isExistTable("localfileinfo"))
+        return;
+
+    // The predecessor's rows are copied by position; a table of another width stays as it is.
+    if (sql::run(getDatabase(), "INSERT INTO localfileinfonew SELECT * FROM localfileinfo"))
+        sql::run(getDatabase(), "DROP TABLE localfileinfo");
+}
+
+void DB::createResumeFileTable()
+{
+    file().ensure({"resumefile", "fileID VARCHAR(100) primary key, filePath VARCHAR(300)"});
+}

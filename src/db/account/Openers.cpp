@@ -1,0 +1,141 @@
+// Opening and closing the six files.
+#include "context/CommonFun.h"
+#include "context/GlobalData.h"
+#include "context/Log.h"
+#include "context/UserConfig.h"
+#include "db/AgentDBManager.h"
+#include "db/CAllUserInfoDB.h"
+#include "db/DB.h"
+#include "db/DBConnectPool.h"
+#include "db/DuuDBManager.h"
+#include "db/SessionDBManager.h"
+#include "db/message/DBMsgRecord.h"
+#include "db/workers/BasicInfoDBOperateThread.h"
+#include "db/workers/DBMessageOperateThread.h"
+#include "db/workers/DuuDBOperateThread.h"
+#include "db/workers/Lifetime.h"
+#include "db/workers/SessionDBOperateThread.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace {
+
+/// Nothing for an id that would lead out of the base folder.
+std::optional<QString> accountFolder(const QString& accountId, const QString& baseFolder)
+{
+    if (accountId.contains('/') || accountId.contains('\\') || accountId == "..")
+        return std::nullopt;
+    return (baseFolder.isEmpty() ? CommonFun::getEnvFilesFolder() : baseFolder) + '/' + accountId;
+}
+
+/// Gives the context a new worker or pool.
+template <typename Object>
+void registerNew(void (GlobalData::*setter)(Object*))
+{
+    if (GlobalData* const context = CommonFun::getGlobalData())
+        (context->*setter)(makeLasting<Object>());
+}
+
+/// Opens a file whose rows older clients kept in basicInfo.db, and takes them over when the file is new.
+template <typename Manager, typename Worker>
+void openSplitOffFile(DatabaseFile& file, void (GlobalData::*setWorker)(Worker*), const QString& accountId,
+                      const QString& baseFolder)
+{
+    const std::optional<QString> folder = accountFolder(accountId, baseFolder);
+    if (!folder || !file.createIn(*folder) || !file.openIn(*folder))
+        return;
+
+    registerNew(setWorker);
+    file.loadSchema();
+    // New means without tables: an early pooled request, or a failed open, leaves such a file behind.
+    const bool isNew = file.isSchemaEmpty();
+    Manager::createTable();
+
+    const QString basicInfoPath = DatabaseFile::basicInfo().pathIn(*folder);
+    if (isNew && QFile::exists(basicInfoPath))
+        Manager::copyDataFromBasicInfo(basicInfoPath);
+}
+
+} // namespace
+
+bool DB::openDB(const QString& accountId, const QString& baseFolder, bool createIfMissing)
+{
+    const std::optional<QString> folder = accountFolder(accountId, baseFolder);
+    if (!folder || !(createIfMissing ? file().createIn(*folder) : QFile::exists(file().pathIn(*folder))))
+        return false;
+
+    if (!file().isOpenIn(*folder)) {
+        closeDB();
+        if (!file().openIn(*folder))
+            return false;
+        VELMORA_LOG(Info) << " DB::openDB";
+        registerNew(&GlobalData::setDBConnectPool);
+        registerNew(&GlobalData::setBasicInfoDBOperateThread);
+    }
+
+    if (!createIfMissing) {
+        createLoginInfoTable();
+        return true;
+    }
+
+    DBMsgRecord::initOpenMsgDataBase(*folder);
+    VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase";
+    loadTableSchema();
+    createTable();
+    VELMORA_LOG(Info) << " DB::createTable";
+    return true;
+}
+
+void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
+{
+    VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:begin";
+    if (!file().createIn(accountFolder))
+        return;
+
+    VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:1";
+    if (!file().openIn(accountFolder)) {
+        VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:m_MsgRecordDB.open() fail";
+        return;
+    }
+
+    createMsgRecordTable();
+    registerNew(&GlobalData::setDBMessageOperateThread);
+    VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:end";
+}
+
+void SessionDBManager::openDB(const QString& accountId, const QString& baseFolder)
+{
+    openSplitOffFile<SessionDBManager>(file(), &GlobalData::setSessionDBOperateThread, accountId, baseFolder);
+}
+
+void DuuDBManager::openDB(const QString& accountId, const QString& baseFolder)
+{
+    openSplitOffFile<DuuDBManager>(file(), &GlobalData::setDuuDBOperateThread, accountId, baseFolder);
+}
+
+void AgentDBManager::openDB(const QString&, const QString& accountId, const QString& baseFolder)
+{
+    const std::optional<QString> folder = accountFolder(accountId, baseFolder);
+    if (!folder)
+        return;
+
+    if (UserConfig* const account = CommonFun::getUserContext())
+        account->agentDbPath = file().pathIn(*folder);
+    if (file().isOpenIn(*folder) || !file().createIn(*folder) || !file().openIn(*folder))
+        return;
+
+    loadTableSchema();
+    createTable();
+}
+
+void DB::closeAllDB()
+{
+    AgentDBManager::closeDB();
+    CAllUserInfoDB::closeDB();
+    SessionDBManager::closeDB();
+    DuuDBManager::closeDB();
+    closeDB();
+    DBMsgRecord::closeMsgDataBase();
+}

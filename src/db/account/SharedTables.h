@@ -1,0 +1,15 @@
+#pragma once
+
+// Definitions that more than one file, or more than one part of basicInfo.db, has.
+
+#include "db/Table.h"
+
+inline const Table kLastTime{"last_time", "sessionId VARCHAR(40) primary key, lastTime VARCHAR(20)"};
+inline const Table kFileReceiveStatus{"filereceviestatus", "fileid VARCHAR(20) PRIMARY KEY, status VARCHAR(100)"};
+inline const Table kFileStatus{"filestatuslocalinfo",
+                               "fileid VARCHAR(20) PRIMARY KEY, downloadstatus VARCHAR(256), savetocloud VARCHAR(256), "
+                               "transmit VARCHAR(256)"};
+inline const Table kFileDisplay{"filedisplayinfo", "msgid VARCHAR(20) PRIMARY KEY, displaystatus VARCHAR(256)"};
+
+/// A table with a version for each account.
+inline constexpr char kVersionColumns[] = "myjid VARCHAR(20) PRIMARY KEY, version VARCHAR(20)";

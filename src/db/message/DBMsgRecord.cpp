@@ -1,0 +1,71 @@
+#include "db/message/DBMsgRecord.h"
+
+#include "context/CommonFun.h"
+#include "context/GlobalData.h"
+#include "context/Log.h"
+#include "context/UserConfig.h"
+#include "db/DBConnectPool.h"
+#include "db/sql/Quoting.h"
+
+QSqlDatabase DBMsgRecord::getThreadDatabase()
+{
+    return DBConnectPool::openConnection(MessageRecordThread);
+}
+
+bool DBMsgRecord::isExistTable(const QString& table)
+{
+    VELMORA_LOG(Info) << " DBMsgRecord::isExistTable:begin";
+    const bool exists = tableExists(getDatabase(), table);
+    VELMORA_LOG(Info) << " DBMsgRecord::isExistTable:end";
+    return exists;
+}
+
+bool DBMsgRecord::isTableExistCached(const QString& table)
+{
+    const GlobalData* const context = CommonFun::getGlobalData();
+    if (context && context->containsMsgTable(table))
+        return true;
+
+    const bool exists = tableExists(getDatabase(), sql::unquoted(table));
+    if (exists)
+        cacheExistingTable(table);
+    return exists;
+}
+
+void DBMsgRecord::cacheExistingTable(const QString& table)
+{
+    if (GlobalData* const context = CommonFun::getGlobalData())
+        context->addMsgTable(table);
+}
+
+bool DBMsgRecord::checkMessageDB()
+{
+    return isTableWritable(getThreadDatabase(), "msgrecord", "id");
+}
+
+bool DBMsgRecord::openReadOnly(QSqlDatabase& connection)
+{
+    connection.setConnectOptions("QSQLITE_OPEN_READONLY");
+    return !connection.open();
+}
+
+void DBMsgRecord::removeDataBaseKey()
+{
+    constexpr char kCipherDriver[] = "SQLITECIPHER";
+    const UserConfig* const account = CommonFun::getUserContext();
+    if (!account || !QSqlDatabase::isDriverAvailable(kCipherDriver))
+        return;
+
+    QSqlDatabase connection = QSqlDatabase::addDatabase(kCipherDriver, threadConnectionName("VelmoraIMRemoveKey"));
+    connection.setDatabaseName(account->messageDbPath);
+    connection.setPassword(CommonFun::getMyJid());
+    connection.setConnectOptions("QSQLITE_REMOVE_KEY");
+    connection.open();
+    closeDatabase(connection);
+}
+
+bool DBMsgRecord::replaceColumnText(const QSqlDatabase& db, const QString& table, const QString& column,
+                                    const QString& from, const QString& to)
+{
+    return replaceInColumn(db, table, column, from, to);
+}

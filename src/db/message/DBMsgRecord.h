@@ -1,0 +1,36 @@
+#pragma once
+
+#include "db/ManagedFile.h"
+
+/// localDataNew.db: an account's messages, in a table for each chat beside the legacy table msgrecord. Nothing loads a
+/// schema cache for it, so its probes ask the file.
+class DBMsgRecord : public ManagedFile<DatabaseFile::messages>
+{
+public:
+    /// Opens or creates the file, anew even when it is open, and makes a new message worker. DB::openDB calls it.
+    static void initOpenMsgDataBase(const QString& accountFolder);
+    /// Leaves the pooled connections, which close with DB::closeDB.
+    static void closeMsgDataBase() { file().close(); }
+
+    /// The write getter: the calling thread's pooled connection.
+    static QSqlDatabase getThreadDatabase();
+
+    /// Creates or upgrades msgrecord.
+    static void createMsgRecordTable();
+
+    static bool isExistTable(const QString& table);
+    /// Takes a name as it stands in a statement. A table that was found once is remembered until the file closes.
+    static bool isTableExistCached(const QString& table);
+    static void cacheExistingTable(const QString& table);
+
+    /// The write probe: whether a row can be stored through the calling thread's connection.
+    static bool checkMessageDB();
+
+    /// Opens the caller's connection read-only. The answer is inverted: true when the open FAILED.
+    static bool openReadOnly(QSqlDatabase& connection);
+    /// Decrypts a file that is keyed with the account's id. Does nothing without the driver "SQLITECIPHER".
+    static void removeDataBaseKey();
+    /// Replaces one text by another inside a column, in every row.
+    static bool replaceColumnText(const QSqlDatabase& db, const QString& table, const QString& column,
+                                  const QString& from, const QString& to);
+};

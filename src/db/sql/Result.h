@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace sql {
+
+/// A place in the source. As a default argument, here() is the place of the call.
+struct Origin
+{
+    const char* file;
+    int line;
+
+    static constexpr Origin here(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return {file, line};
+    }
+};
+
+/// How a statement went. It converts to true for success, which changing no row is too.
+class Result
+{
+public:
+    static Result success(int changedRows = 0) { return {true, changedRows, {}}; }
+    static Result failure(const QString& error) { return {false, 0, error}; }
+
+    operator bool() const { return m_succeeded; }
+    int changedRows() const { return m_changedRows; }
+    /// The driver's error text.
+    const QString& error() const { return m_error; }
+
+    /// After a failure, logs at ERROR the text, "，数据库错误:" and the driver's error text, from the caller's place.
+    Result orLog(const QString& text, Origin origin = Origin::here()) const;
+
+private:
+    Result(bool succeeded, int changedRows, const QString& error)
+        : m_succeeded(succeeded), m_changedRows(changedRows), m_error(error)
+    {
+    }
+
+    bool m_succeeded;
+    int m_changedRows;
+    QString m_error;
+};
+
+} // namespace sql

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "db/sql/ConnectionUse.h"
+#include "db/sql/Result.h"
+#include "db/sql/Value.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <optional>
+
+namespace sql {
+
+/// The row that a query stands on, by column position. NULL reads as a null text, 0 or false.
+class Row
+{
+public:
+    explicit Row(const QSqlQuery& query) : m_query(query) {}
+
+    QVariant value(int column) const { return m_query.value(column); }
+    QString text(int column) const { return value(column).toString(); }
+    int integer(int column) const { return value(column).toInt(); }
+    qint64 integer64(int column) const { return value(column).toLongLong(); }
+    bool isOne(int column) const { return integer64(column) == 1; }
+    bool isNonZero(int column) const { return integer64(column) != 0; }
+
+private:
+    const QSqlQuery& m_query;
+};
+
+/// A statement with "?" placeholders, prepared once and run any number of times. Every run finishes it, so it never
+/// keeps the read lock. Arguments are bound as Value.h says, and a QVariantList stands for its elements.
+class Statement
+{
+public:
+    Statement(const QSqlDatabase& db, const QString& text);
+
+    template <typename... Arguments>
+    Result operator()(const Arguments&... arguments)
+    {
+        execute(arguments...);
+        return finish();
+    }
+
+    /// Hands each row to visit(const Row&).
+    template <typename Visit, typename... Arguments>
+    Result forEach(Visit visit, const Arguments&... arguments)
+    {
+        if (execute(arguments...)) {
+            while (m_query.next())
+                visit(Row(m_query));
+        }
+        return finish();
+    }
+
+    /// The first row as read(const Row&) makes it; nothing when there is none or the statement fails.
+    template <typename Read, typename... Arguments>
+    auto first(Read read, const Arguments&... arguments)
+    {
+        std::optional<std::invoke_result_t<Read, const Row&>> record;
+        if (execute(arguments...) && m_query.next())
+            record = read(Row(m_query));
+        finish();
+        return record;
+    }
+
+    /// Whether a row comes back.
+    template <typename... Arguments>
+    bool exists(const Arguments&... arguments)
+    {
+        return first([](const Row&) { return true; }, arguments...).has_value();
+    }
+
+    /// Binds an argument of the next run, ahead of those that the run itself is given.
+    template <typename Argument>
+    void bind(const Argument& argument)
+    {
+        if (m_prepared)
+            m_query.addBindValue(bound(argument));
+    }
+    void bind(const QVariantList& arguments);
+
+private:
+    template <typename... Arguments>
+    bool execute(const Arguments&... arguments)
+    {
+        (bind(arguments), ...);
+        return m_prepared && m_query.exec();
+    }
+
+    Result prepare(const QSqlDatabase& db, const QString& text);
+    Result finish();
+
+    ConnectionUse m_use;
+    QSqlQuery m_query;
+    Result m_prepared;
+};
+
+} // namespace sql

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "db/sql/ConnectionUse.h"
+#include "db/sql/Result.h"
+
+#include <QSqlDatabase>
+
+namespace sql {
+
+/// A batch of statements that is stored whole or not at all. It stands for its connection, and rolls back unless it
+/// is committed.
+///
+/// It takes the write lock at once, since a read followed by a write would fail beside a second writer instead of
+/// waiting. Read through the batch while it lasts: another connection does not see its rows, and may wait for it.
+/// Inside another transaction on the same connection it joins that one, and a roll-back undoes only its own part.
+class Transaction
+{
+public:
+    explicit Transaction(const QSqlDatabase& db, Origin origin = Origin::here());
+    ~Transaction();
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+    operator const QSqlDatabase&() const { return m_db; }
+
+    /// A failure is logged and rolled back. It also fails when the transaction could not begin; the statements have
+    /// then run, or failed, each on its own.
+    Result commit();
+
+private:
+    void rollBack();
+    void end();
+
+    ConnectionUse m_use;
+    QSqlDatabase m_db;
+    Origin m_origin;
+    bool m_isNested;
+    Result m_begun;
+    bool m_isActive;
+};
+
+} // namespace sql

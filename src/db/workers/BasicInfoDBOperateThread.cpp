@@ -1,0 +1,20 @@
+#include "db/workers/BasicInfoDBOperateThread.h"
+
+#include "context/CommonFun.h"
+#include "db/DB.h"
+
+BasicInfoDBOperateThread::BasicInfoDBOperateThread() : DBWorker(nullptr)
+{
+    initConnect();
+    startThread();
+}
+
+BasicInfoDBOperateThread* BasicInfoDBOperateThread::instance()
+{
+    return firstOf(CommonFun::getBasicInfoDBOperateThread);
+}
+
+void BasicInfoDBOperateThread::slot_checkMessageDB()
+{
+    locked([this] { emit signal_checkMessageDBResult(DB::checkDBWritable()); });
+}

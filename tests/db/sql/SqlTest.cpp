@@ -1,0 +1,176 @@
+#include "db/sql/Sql.h"
+
+#include "db/DB.h"
+#include "support/AccountFixture.h"
+
+#include <future>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SqlHelpers : public AccountFixture
+{
+protected:
+    SqlHelpers() { basicInfoSql("CREATE TABLE t(k TEXT PRIMARY KEY, a, b)"); }
+
+    static QSqlDatabase db() { return DB::getThreadDatabase(); }
+    QStringList stored() { return basicInfoSql("SELECT * FROM t ORDER BY k"); }
+};
+
+TEST_F(SqlHelpers, NullTextIsStoredEmptyUnlessAskedOtherwise)
+{
+    ASSERT_TRUE(sql::run(db(), "INSERT INTO t VALUES (?, ?, ?)", "1", QString(), sql::nullable(QString())));
+    ASSERT_TRUE(sql::run(db(), "INSERT INTO t VALUES (?, ?, ?)", sql::arguments("2", true), 5'000'000'000));
+    for (const char* key : {"3", "4", "4"})
+        ASSERT_TRUE(sql::upsert(db(), "t", {{"k", key}}, {{"a", sql::NullOnInsert{}}}));
+
+    EXPECT_THAT(stored(), ElementsAre("1||NULL", "2|1|5000000000", "3|NULL|NULL", "4||NULL"));
+}
+
+TEST_F(SqlHelpers, AnyTextComesBackAndIsFoundInAList)
+{
+    const QStringList texts{"O'Neil", "%1 ? :name", QString("a") + QChar(0) + "b", "😀", QChar(0xFEFF) + QString("bom")};
+    for (const QString& text : texts)
+        ASSERT_TRUE(sql::insert(db(), "t", {{"k", text}}));
+
+    QStringList wanted = texts;
+    for (int filler = 0; filler < 300'000; ++filler)
+        wanted.append("a");
+    EXPECT_EQ(sql::texts(db(), "SELECT k FROM t WHERE k IN " + sql::list(wanted) + " ORDER BY rowid"), texts);
+    EXPECT_FALSE(sql::exists(db(), "SELECT k FROM t WHERE k IN " + sql::list({})));
+}
+
+TEST_F(SqlHelpers, LoneSurrogateCannotSwallowAQuote)
+{
+    const QString half = QChar(0xD800);
+    sql::insert(db(), "t", {{"k", half + "x"}});
+
+    EXPECT_THAT(stored(), ElementsAre("\uFFFDx|NULL|NULL"));
+    EXPECT_THAT(sql::texts(db(), "SELECT k FROM t WHERE k IN " + sql::list({half + "') OR 1 --"})), IsEmpty());
+}
+
+TEST_F(SqlHelpers, NamesAreQuotedOnlyWhenTheyMustBe)
+{
+    EXPECT_EQ(sql::identifier("m_张三$1"), "m_张三$1");
+    for (const QString name : {"m_a-b", "m_a@b.c", "m_a b", "m_\"; DROP TABLE t; --", "m_'?:x[", "\"m\""}) {
+        const QString table = sql::identifier(name);
+        EXPECT_EQ(sql::unquoted(table), name);
+        EXPECT_TRUE(sql::run(db(), "CREATE TABLE " + table + "(x)")) << name;
+        EXPECT_TRUE(sql::insert(db(), table, {{"x", 1}})) << name;
+        EXPECT_TRUE(tableExists(db(), name)) << name;
+    }
+}
+
+TEST_F(SqlHelpers, EscapedPatternFindsOnlyItsOwnText)
+{
+    const QStringList texts{"a%b", "a/b", "a_b", "a/%b", "axb"};
+    for (const QString& text : texts)
+        sql::insert(db(), "t", {{"k", text}});
+
+    const QString search = "SELECT k FROM t WHERE k LIKE ? ESCAPE '/' ORDER BY rowid";
+    for (const QString& text : texts)
+        EXPECT_THAT(sql::texts(db(), search, sql::containing(text, '/')), ElementsAre(text));
+    EXPECT_THAT(sql::texts(db(), search, sql::containing("a_b", '/', "%")), ElementsAre("a%b", "a/b", "a_b", "axb"));
+}
+
+TEST_F(SqlHelpers, UpsertKeepsWhatItDoesNotUpdate)
+{
+    sql::Transaction batch(db());
+    sql::Upsert upsert(batch, "t");
+    upsert({{"k", "1"}}, {{"a", "first"}}, {{"b", "first"}});
+    upsert({{"k", "1"}}, {{"a", "second"}}, {{"b", "second"}});
+    upsert({{"k", QString()}}, {{"a", "no key"}}, {{"b", 0}});
+    EXPECT_TRUE(sql::upsert(batch, "t", {{"k", QString()}}, {}));
+    ASSERT_TRUE(batch.commit());
+
+    EXPECT_THAT(stored(), ElementsAre("|no key|0", "1|second|first"));
+}
+
+TEST_F(SqlHelpers, StatementGoesOnAfterAFailureAndLeavesNoLock)
+{
+    sql::Insert insert(db(), "t");
+    EXPECT_TRUE(insert({{"k", "1"}}));
+    EXPECT_THAT(insert({{"k", "1"}}).error(), Holds("UNIQUE"));
+    EXPECT_EQ(insert({{"k", "2"}}).changedRows(), 1);
+
+    sql::Statement select(db(), "SELECT k FROM t");
+    EXPECT_TRUE(select.exists());
+    EXPECT_THAT(basicInfoSql("DELETE FROM t"), IsEmpty());
+    EXPECT_FALSE(select.exists());
+}
+
+TEST_F(SqlHelpers, ClosedConnectionFailsAndNeverFallsBackToTheDefaultOne)
+{
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE");
+    other.setDatabaseName(accountFile("basicInfo.db"));
+    ASSERT_TRUE(other.open());
+
+    EXPECT_FALSE(sql::insert({}, "t", {{"k", "1"}}));
+    EXPECT_FALSE(sql::Transaction(QSqlDatabase()).commit());
+    EXPECT_EQ(sql::textOr("-1", {}, "SELECT 5"), "-1");
+    EXPECT_THAT(stored(), IsEmpty());
+}
+
+TEST_F(SqlHelpers, FailureIsLoggedFromTheCallersLine)
+{
+    sql::run(db(), "SELECT 1").orLog("unseen");
+    const int line = __LINE__ + 1;
+    sql::run(db(), "SELECT * FROM absent").orLog("Store::read(),ERROR:id=7");
+
+    EXPECT_THAT(
+        takeErrors(),
+        ElementsAre(Holds(QString("[SqlTest.cpp:%1]: Store::read(),ERROR:id=7，数据库错误:no such table").arg(line))));
+}
+
+TEST_F(SqlHelpers, InnerTransactionJoinsTheOuterOne)
+{
+    const auto insertInside = [](const char* key, bool commit) {
+        sql::Transaction inner(db());
+        sql::insert(inner, "t", {{"k", key}});
+        EXPECT_TRUE(!commit || inner.commit());
+    };
+    {
+        const sql::Transaction abandoned(db());
+        insertInside("lost with the outer", true);
+    }
+    sql::Transaction outer(db());
+    insertInside("kept", true);
+    insertInside("rolled back", false);
+    EXPECT_THAT(stored(), IsEmpty());
+
+    ASSERT_TRUE(outer.commit());
+    EXPECT_THAT(stored(), ElementsAre("kept|NULL|NULL"));
+}
+
+TEST_F(SqlHelpers, FailedCommitIsLoggedAndTakesNoLaterWriteWithIt)
+{
+    basicInfoSql("CREATE TABLE child(k REFERENCES t DEFERRABLE INITIALLY DEFERRED)");
+    sql::run(db(), "PRAGMA foreign_keys = ON");
+
+    sql::Transaction batch(db());
+    ASSERT_TRUE(sql::insert(batch, "child", {{"k", "orphan"}}));
+    EXPECT_FALSE(batch.commit());
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("[SqlTest.cpp:"), Holds("FOREIGN KEY"))));
+
+    EXPECT_TRUE(sql::insert(db(), "t", {{"k", "later"}}));
+    EXPECT_THAT(stored(), ElementsAre("later|NULL|NULL"));
+    EXPECT_THAT(basicInfoSql("SELECT * FROM child"), IsEmpty());
+}
+
+TEST_F(SqlHelpers, BatchesThatReadAndThenWriteWaitForEachOther)
+{
+    const auto countUp = [] {
+        for (int round = 0; round < 25; ++round) {
+            sql::Transaction batch(db());
+            const int count = sql::scalar(batch, "SELECT a FROM t").toInt();
+            EXPECT_TRUE(sql::upsert(batch, "t", {{"k", "count"}}, {{"a", count + 1}}) && batch.commit());
+        }
+    };
+    std::vector<std::future<void>> writers(4);
+    for (auto& writer : writers)
+        writer = std::async(std::launch::async, countUp);
+    writers.clear();
+
+    EXPECT_THAT(stored(), ElementsAre("count|100|NULL"));
+}

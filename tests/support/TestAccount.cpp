@@ -1,0 +1,84 @@
+#include "support/TestAccount.h"
+
+#include "db/AgentDBManager.h"
+#include "db/CAllUserInfoDB.h"
+#include "db/DB.h"
+#include "db/DuuDBManager.h"
+#include "db/SessionDBManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace {
+
+QStringList readRows(const QSqlDatabase& db, const QString& statement)
+{
+    QSqlQuery query(db);
+    if (!query.exec(statement))
+        qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+
+    QStringList rows;
+    const int columnCount = query.record().count();
+    while (query.next()) {
+        QStringList columns;
+        for (int column = 0; column < columnCount; ++column)
+            columns.append(query.isNull(column) ? "NULL" : query.value(column).toString());
+        rows.append(columns.join('|'));
+    }
+    return rows;
+}
+
+} // namespace
+
+TestAccount::~TestAccount()
+{
+    DB::closeAllDB();
+}
+
+void TestAccount::openAccount(const QString& accountId)
+{
+    signIn(accountId);
+    if (!DB::openDB(accountId, baseFolder(), true) || !CAllUserInfoDB::openDB())
+        qFatal("The account %s does not open", qPrintable(accountId));
+    SessionDBManager::openDB(accountId, baseFolder());
+    DuuDBManager::openDB(accountId, baseFolder());
+    AgentDBManager::openDB({}, accountId, baseFolder());
+}
+
+QString TestAccount::accountFile(const QString& fileName) const
+{
+    return baseFolder() + '/' + CommonFun::getMyJid() + '/' + fileName;
+}
+
+void awaitWorker(QObject* worker)
+{
+    const auto nothing = [] {};
+    if (worker->thread() != QThread::currentThread())
+        QMetaObject::invokeMethod(worker, nothing, Qt::BlockingQueuedConnection);
+    QCoreApplication::sendPostedEvents();
+}
+
+QStringList queryFile(const QString& path, const QString& statement)
+{
+    const QString name = QUuid::createUuid().toString();
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+    db.setDatabaseName(path);
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=30000");
+    db.open();
+    const QStringList rows = readRows(db, statement);
+    db = {};
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+void prepareFile(const QString& path, const QStringList& statements)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    for (const QString& statement : statements)
+        queryFile(path, statement);
+}
