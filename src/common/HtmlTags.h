@@ -25,7 +25,8 @@ struct Tag
     QStringView name() const;
     bool isNamed(QStringView lowerCaseName) const { return name().compare(lowerCaseName, Qt::CaseInsensitive) == 0; }
     bool isClosing() const { return text.startsWith(u"</"); }
-    bool isSelfClosing() const { return text.endsWith(u"/>"); }
+    /// Whether an element's content follows.
+    bool isOpening() const { return !isClosing() && !text.endsWith(u"/>") && !name().isEmpty(); }
 };
 
 std::vector<Tag> tags(QStringView html);

@@ -47,10 +47,10 @@ void CommonFun::linkifyUrls(QString& text, const QString& style)
         rewriteRun(runStart, tag.start);
         runStart = tag.end();
         if (tag.isNamed(u"a"))
-            insideLink = !tag.isClosing() && !tag.isSelfClosing();
+            insideLink = tag.isOpening();
     }
     rewriteRun(runStart, text.size());
 
     if (linked)
-        text = rewriter.result();
+        text = rewriter.finish();
 }

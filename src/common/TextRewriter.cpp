@@ -25,9 +25,9 @@ void TextRewriter::replace(int start, int length, const QString& replacement)
     m_copied = start + length;
 }
 
-QString TextRewriter::result() const
+QString TextRewriter::finish()
 {
-    return hasReplaced() ? m_head + m_source.mid(m_copied) : m_source;
+    return hasReplaced() ? m_head.append(m_source.midRef(m_copied)) : m_source;
 }
 
 QString replaceMatches(const QString& text, const QRegularExpression& pattern,
@@ -38,7 +38,7 @@ QString replaceMatches(const QString& text, const QRegularExpression& pattern,
         const QRegularExpressionMatch match = matches.next();
         rewriter.replace(match.capturedStart(), match.capturedLength(), replacement(match));
     }
-    return rewriter.result();
+    return rewriter.finish();
 }
 
 QString replaceEach(QString text, std::initializer_list<Replacement> replacements)
@@ -47,7 +47,7 @@ QString replaceEach(QString text, std::initializer_list<Replacement> replacement
         TextRewriter rewriter(text);
         for (int i = 0; (i = text.indexOf(before, i)) >= 0; i += before.size())
             rewriter.replace(i, before.size(), after);
-        text = rewriter.result();
+        text = rewriter.finish();
     }
     return text;
 }

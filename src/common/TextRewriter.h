@@ -15,7 +15,8 @@ public:
     void replace(int start, int length, const QString& replacement);
 
     bool hasReplaced() const { return m_copied > 0; }
-    QString result() const;
+    /// Call it once, after the last replacement.
+    QString finish();
 
 private:
     QString m_source;

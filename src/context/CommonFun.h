@@ -35,6 +35,7 @@ class QDate;
 class QDateTime;
 class QFontMetrics;
 class QWidget;
+struct MessageData;
 
 /// The library's static functions, by topic. Each topic names the source that defines it.
 class CommonFun : public QObject
@@ -412,7 +413,22 @@ public:
     /// Tags stay as they are, and the text of a link is not linked again. Without an address nothing changes.
     static void linkifyUrls(QString& text, const QString& style);
 
+    // ---- HTML as plain text (common/PlainText.cpp)
+
+    /// Keeps runs of blanks and opens no linked file. Of HTML with over a thousand tags, or with cells that span
+    /// others, only the text, the paragraphs, the line breaks and the places of pictures count.
+    static void htmlToPlainText(QString& text);
+
     // ---- Message markup (common/MessageHtml.cpp)
+
+    /// Prepares a message for the chat view: keeps its runs of blanks visible and links its addresses in the theme's
+    /// colour. Rich text is cut down to its paragraphs. Plain text is not escaped here.
+    static QString applyThemeToHtml(QString html, bool isPlainText);
+    /// Turns each "metion://urllink//" link into its name, in the account's chat colour. Empty without an account.
+    static QString colorMentions(const QString& html);
+    /// The local paths of the pictures in the body that have src, type and style, without those that stand in for a
+    /// failed download. A "../" path is taken from the account's base folder.
+    static QStringList collectImagePaths(const QString& html, bool includeEmoticons);
 
     // ---- Message cards (common/MessageCards.cpp)
 
@@ -438,7 +454,17 @@ public:
     /// not for plain text that fits on one line, nor without a widget.
     static bool fitTextToWidget(const QString& text, QWidget* widget, QString& out, int maxLines);
 
-    // ---- Emoticons (common/Emoticons.cpp)
+    // ---- Emoticons, forwarded to EmoCommon (common/Emoticons.cpp)
+
+    // ---- Emoji (common/Emoji.cpp)
+
+    /// Turns each "/:ej1f600:" that the context knows into its character; an unknown shortcut stays text.
+    static void decodeEmojiShortcuts(QString& text);
+    /// Replaces the emoji in messageText by the context's texts for them, in messages of the types 1, 2, 4 and 36.
+    /// Answers whether there was one.
+    static bool replaceEmojiCodePoints(MessageData& message);
+    /// For a code point from U+10000 on.
+    static void toSurrogatePair(int codePoint, quint16& high, quint16& low);
 
     // ---- Account folders and picture paths (common/AccountFolders.cpp)
 
