@@ -15,6 +15,9 @@ constexpr char16_t kLastScrambled = 127;
 constexpr int kShortestNumberSearch = 4;
 constexpr int kShortestOtherSearch = 2;
 
+const QLatin1String kMascotAvatars("tqlion001.png,tqlion002.png,tqlion003.png,tqlion004.png,tqlion005.png,"
+                                   "tqlion006.png,tqlion007.png");
+
 } // namespace
 
 QString CommonFun::scrambleText(const QString& text)
@@ -42,6 +45,11 @@ bool CommonFun::isSearchTextLongEnough(const QString& text, int minIdeographs)
     if (isAllDigits(text))
         return text.size() >= kShortestNumberSearch;
     return text.size() >= (std::all_of(text.begin(), text.end(), isIdeograph) ? minIdeographs : kShortestOtherSearch);
+}
+
+bool CommonFun::isMascotAvatarName(const QString& name)
+{
+    return kMascotAvatars.contains(name);
 }
 
 QString CommonFun::stripPhoneSeparators(const QString& text)

@@ -373,6 +373,8 @@ public:
     static bool isAllDigits(const QString& text);
     /// A search needs four digits, minIdeographs ideographs, or two characters of any other mix.
     static bool isSearchTextLongEnough(const QString& text, int minIdeographs);
+    /// Searches the list of names as one text, so a fragment of a name counts too, and so does the empty name.
+    static bool isMascotAvatarName(const QString& name);
     /// Removes "-", ":", "." and "+".
     static QString stripPhoneSeparators(const QString& text);
     /// The same, and then a leading "90" or "9".

@@ -64,6 +64,14 @@ TEST(Text, SearchesNeedALengthThatDependsOnTheirCharacters)
     EXPECT_FALSE(CommonFun::containsAsciiLetter("é1_"));
 }
 
+TEST(Text, AnyFragmentOfTheMascotListIsAMascotName)
+{
+    for (const char* name : {"tqlion007.png", "003.png", ""})
+        EXPECT_TRUE(CommonFun::isMascotAvatarName(name)) << name;
+    for (const char* name : {"tqlion008.png", "TQLION001.png"})
+        EXPECT_FALSE(CommonFun::isMascotAvatarName(name)) << name;
+}
+
 TEST(Text, PhoneNumbersLoseSeparatorsAndTheOutsideLine)
 {
     EXPECT_EQ(CommonFun::stripPhoneSeparators("+90-5.1:2 3"), "90512 3");
