@@ -5,6 +5,7 @@
 #include "context/Log.h"
 #include "context/UserConfig.h"
 #include "db/DBConnectPool.h"
+#include "db/message/MessageRow.h"
 #include "db/sql/Quoting.h"
 
 QSqlDatabase DBMsgRecord::getThreadDatabase()
@@ -68,4 +69,9 @@ bool DBMsgRecord::replaceColumnText(const QSqlDatabase& db, const QString& table
                                     const QString& from, const QString& to)
 {
     return replaceInColumn(db, table, column, from, to);
+}
+
+DBMessageSave DBMsgRecord::readMessageRow(const QSqlQuery& query)
+{
+    return readMessage(sql::Row(query));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "db/ManagedFile.h"
+#include "records/DBMessageSave.h"
+
+class QSqlQuery;
 
 /// localDataNew.db: an account's messages, in a table for each chat beside the legacy table msgrecord. Nothing loads a
 /// schema cache for it, so its probes ask the file.
@@ -33,4 +36,7 @@ public:
     /// Replaces one text by another inside a column, in every row.
     static bool replaceColumnText(const QSqlDatabase& db, const QString& table, const QString& column,
                                   const QString& from, const QString& to);
+
+    /// The row that a query stands on, which was selected with a list of MessageColumns.h; see readMessage.
+    static DBMessageSave readMessageRow(const QSqlQuery& query);
 };
