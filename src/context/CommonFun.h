@@ -14,6 +14,13 @@ class DBConnectPool;
 class DBMessageOperateThread;
 class DuuDBOperateThread;
 class GlobalData;
+class QColor;
+class QDir;
+class QFont;
+class QPixmap;
+class QPoint;
+class QRect;
+class QSize;
 class QVariant;
 class QWindow;
 class SessionDBOperateThread;
@@ -470,11 +477,176 @@ public:
 
     // ---- Account folders and picture paths (common/AccountFolders.cpp)
 
+    // Absolute, ending in "/"; "" without an account. A sub-folder with a ".." segment counts as none.
+
+    /// Makes the folder when a sub-folder is given. The other four never touch the disk.
+    static QString getPicRecPath(const QString& subFolder = {});
+    static QString getDingMsgPicPath(const QString& subFolder = {});
+    static QString getDuuMsgPicPath(const QString& subFolder = {});
+    static QString getDynamicPicPath(const QString& subFolder = {});
+    static QString getFavoritePicPath(const QString& subFolder = {});
+
+    // The same as seen from any account's folder: "../<account id>/picRec/<sub-folder>/".
+
+    static QString getPicRecRelativePath(const QString& subFolder = {});
+    static QString getDingMsgPicRelativePath(const QString& subFolder = {});
+    static QString getDuuMsgPicRelativePath(const QString& subFolder = {});
+    static QString getDynamicPicRelativePath(const QString& subFolder = {});
+    static QString getFavoritePicRelativePath(const QString& subFolder = {});
+
+    /// Makes the chat-picture folder of the account's picSubDir, and empties picSubDir when it cannot.
+    static void makePicRecFolder();
+
     // ---- Avatars and head images (common/Avatars.cpp)
+
+    // A name without "." is a ".jpg". An empty name, one with a ".." segment and one that needs a missing account give
+    // kDefaultHeadImage.
+
+    /// "hf" and "hs" are prefixes of the file name.
+    enum HeadImageKind { PlainHeadImage = 0, HfHeadImage = 1, HsHeadImage = 2 };
+
+    /// The picture to load for a head-image name: the default for "01.jpg" to "20.jpg", the installation's for a
+    /// mascot, else the account's. Any piece of those names, such as "07", counts as one of them.
+    static QString getAvatarPath(const QString& name);
+    /// The account's file of a HeadImageKind; "" for another kind. A plain one is the installation's if that has the
+    /// name. The key must not be empty and is not otherwise used.
+    static QString getHeadImageFile(const QString& name, int kind, const QString& key);
+    /// Stores the picture, stretched to `size`, under the id's part before "@", then deletes that user's other JPEG and
+    /// PNG files. Answers the path; after a failure "", with nothing deleted.
+    static QString saveHeadImage(const QString& id, const QPixmap& picture, const QSize& size, const QString& suffix);
+    /// "" for data of a known ImageKind that comes with a name; else kDefaultHeadImage, to be shown in its place.
+    static QString checkHeadImageData(const QByteArray& data, const QString& name);
+
+    // ---- Image files (common/ImageFiles.cpp)
+
+    enum ImageKind { NoImage = 0, BmpImage = 1, JpegImage = 2, GifImage = 3, PngImage = 4 };
+    static constexpr int kImageSignatureSize = 4;
+
+    static QStringList getSupportedImageSuffixes();
+    /// A file dialog's filter, with the format first that occurs in the name; "" when none does.
+    static QString getImageFileFilter(const QString& name);
+    /// The ImageKind; NoImage for fewer than kImageSignatureSize bytes. Only FF D8 FF E0 counts as JPEG.
+    static int detectImageKind(const QByteArray& firstBytes);
+    /// The suffix of a file that loads; else the one that its first bytes call for, or its own if they call for none.
+    static QString getImageFormat(const QString& path);
+    /// Copies an image that does not load to the suffix that its first bytes call for, unless that file exists. Answers
+    /// the path to use: `fallback` for an empty or unreadable file, `path` when it has no "." or cannot be copied.
+    static QString fixImageFileSuffix(const QString& path, const QString& fallback, bool removeOld);
+    /// The same in place, with kDefaultHeadImage as the fallback, the old file removed and the suffix's case ignored.
+    /// True when the file has a new name.
+    static bool fixHeadImageSuffix(QString& path);
 
     // ---- File-type icons (common/FileIcons.cpp)
 
+    // The relative path of a built-in icon, by the name's suffix. The type "htmlpkg" is a web page whatever its name.
+
+    static QString getMucDocIcon(const QString& fileName, const QString& type = {});
+    /// A name without a suffix is a folder here and in getWdFileIcon.
+    static QString getFileIcon(const QString& fileName, const QString& type = {});
+    static QString getWdFileIcon(const QString& fileName, const QString& type = {});
+
+    // The system's icons, on the GUI thread. The first three keep a PNG for each suffix in the application's data
+    // folder, and need no existing file.
+
+    /// 32 pixels square; the installation's "unknown.png" when the system has no icon.
+    static QPixmap getFileTypeIconPixmap(const QString& path);
+    /// The absolute path of a PNG; that of "unknown.png" when there is no icon or it cannot be saved.
+    static QString getFileTypeIconFile(const QString& path, int size = 32);
+    /// 48 or 16 pixels square; null when the system has no icon.
+    static QPixmap getCloudFileIcon(const QString& fileName, bool large, bool isFolder);
+    /// The same for an existing file or folder, asked anew each time.
+    static QPixmap getShellFileIcon(const QString& path, bool large);
+
     // ---- Files (common/Files.cpp)
 
-    // ---- Drawing and window placement (common/Drawing.cpp)
+    /// Replaces each of \ / : * ? " < > | by "_".
+    static QString replaceInvalidFileNameChars(const QString& name);
+    /// Whether the name is free of those characters. `invalidCharacters` always receives them, joined with ",".
+    static bool isValidFileName(const QString& name, QString& invalidCharacters);
+    static QString getFileName(const QString& path);
+    /// In upper-case hexadecimal; "" for a file that cannot be read. The same holds for getFileSha1.
+    static QString getFileMd5(const QString& path);
+    static QString getFileSha1(const QString& path);
+    /// The number of bytes; "0" for a missing file.
+    static QString getFileSizeText(const QString& path);
+    /// In Qt::TextDate format; "" for a missing file.
+    static QString getFileModifiedTime(const QString& path);
+    /// Reads GBK, or what a byte-order mark says. If any file cannot be opened, the answer is one empty text.
+    static QStringList readTextFiles(const QStringList& paths);
+    /// The free bytes on the volume of the folder that holds `path`; 0 when that is unknown.
+    static qint64 getDiskFreeSpace(const QString& path);
+    /// Copies what `from` lists, and in deeper folders all but hidden files. The parent of `to` must exist. Stops at
+    /// the first failure, such as an existing file without `overwrite`; refuses a target that is, or is in, the source.
+    static bool copyDirectory(const QDir& from, const QDir& to, bool overwrite);
+
+    // ---- Opening things on the desktop, from the GUI thread (common/Desktop.cpp)
+
+    enum OpenFileResult { FileMissing = 0, FileNotOpened = 1, FileOpened = 2 };
+
+    /// Shows the file's folder, even when the file is gone. False when the folder is gone too, or the desktop fails.
+    static bool showFileInExplorer(const QString& path);
+    /// Opens a readable file with its program, and logs the shell's result code.
+    static bool openFile(const QString& path);
+    /// Opens a file or a folder and answers an OpenFileResult.
+    static int openFileUrl(const QString& path);
+    /// "file:///" and the path as it stands: nothing is escaped, and a leading "/" makes a fourth.
+    static QString toFileUrl(const QString& path);
+    /// Starts a mail; without a mail program, opens the OA site.
+    static void openMailTo(const QStringList& addresses);
+
+    // ---- Shaped pictures, on the GUI thread (common/Drawing.cpp)
+
+    // An empty size, or a picture that does not load, gives a null pixmap.
+
+    /// The picture stretched to a square and cut to a circle.
+    static QPixmap roundPixmap(const QPixmap& picture, int size);
+    static QPixmap roundPixmap(const QString& path, int size);
+    /// Reads the file anew, past Qt's pixmap cache.
+    static QPixmap roundPixmapFromImage(const QString& path, int size);
+    static QPixmap roundedPixmap(const QPixmap& picture, const QSize& size, int radius);
+    static QPixmap roundedPixmap(const QString& path, const QSize& size, int radius);
+    /// The centre of a picture. It is scaled down only when both sides are too long, and never enlarged.
+    static QPixmap thumbnailPixmap(const QString& path, const QSize& size);
+    /// The centre of a picture, cut to the dark part of the installation's topic mask.
+    static QPixmap topicMaskPixmap(const QString& path, int size);
+    /// Stretches columns and rows 10 to 18 of the source; the rest keeps its size.
+    static QPixmap stretchNinePatch(const QSize& size, const QPixmap& source);
+    /// The path of icon 0 to 3; any other number counts as 0.
+    static QString sessionGroupIcon(qint64 number);
+
+    // ---- Fonts and glyphs, on the GUI thread (common/Fonts.cpp)
+
+    /// The context's icon font, else the installation's, which is loaded once.
+    static QFont iconFont();
+    /// A glyph of the icon font, centred on a transparent picture. `pixelSize` is scaled by DpiScale; `size` is not.
+    static QPixmap renderIconGlyph(const QString& glyph, const QColor& color, const QSize& size, int pixelSize);
+    /// The icon font's character for a presence status.
+    static QString statusGlyph(int status, int variant);
+    /// Scales the point size by DpiScale. A font that is sized in pixels stays.
+    static void scaleWidgetFont(QWidget* widget);
+
+    // ---- Backgrounds, on the GUI thread (common/Backgrounds.cpp)
+
+    /// The current theme's window background, as large as the screen under the cursor.
+    static QPixmap themeBackgroundPixmap();
+    /// The path of a chat background as large as that screen, drawn unless an intact one is cached; "" when it cannot
+    /// be saved. The texts are not drawn: when both are given, the file merely has another name.
+    static QString chatBackgroundImage(const QString& first, const QString& second, bool agent);
+    /// Writes a PNG with "second(first)" and the product's name in slanted rows; false when it cannot be saved. The
+    /// file that was written last is kept while it is intact, whatever the texts.
+    static bool createWatermarkImage(const QString& path, const QString& first, const QString& second);
+
+    // ---- Window placement, on the GUI thread (common/WindowPlacement.cpp)
+
+    /// The nearest position at which 10 pixels of a window of that size stay on the primary screen.
+    static QPoint keepOnScreen(const QPoint& position, const QRect& window);
+    /// Ignores anything but a widget. One that is too large starts at the screen's edge.
+    static void centerOnCursorScreen(QObject* object);
+    /// The outermost parent, even beyond a dialog's own window.
+    static QWidget* topLevelWidget(QWidget* widget);
+    /// Returns at once. The event loop looks for the window for some ten seconds, and centres it on the screen under
+    /// the cursor 400 ms after it has appeared.
+    static void centerWindowByTitleLater(const QString& title);
+    /// The same for a process's main window, without the 400 ms.
+    static void centerProcessWindowLater(qint64 processId);
 };

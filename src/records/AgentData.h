@@ -25,6 +25,8 @@ struct AgentData
 
     bool operator==(const AgentData& other) const { return agentJid == other.agentJid; }
 
+    /// Sets iconName, even to an empty name, and iconPath by customerIconPath.
+    void setIcon(const QString& icon);
     void setIconPath(const QString& path) { iconPath = path; }
 };
 

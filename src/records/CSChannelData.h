@@ -37,6 +37,10 @@ struct CSChannelData
     void setPhotoName(const QString& name) { photoName = name; }
 };
 
+/// The picture to load for a customer-service icon: the default customer icon for an empty name and for its own path,
+/// else the name's avatar.
+QString customerIconPath(const QString& name);
+
 /// A template for the summary of a conversation, or a group of them: a row of cs_chatsummary.
 struct ChatSummaryData
 {

@@ -49,6 +49,8 @@ struct VcardInfo : VcardFields
     bool operator==(const VcardInfo& other) const;
     bool operator!=(const VcardInfo& other) const { return !(*this == other); }
 
+    /// Sets photoname and localHeadImage. An empty name stands for the default head image in both.
+    void setHeadImage(const QString& name);
     void setLocalHeadImage(const QString& path) { localHeadImage = path; }
     /// Keeps the words of the text, less those that already occur in what was kept, if only inside another word.
     void setMergedText(const QString& text);

@@ -38,6 +38,8 @@ struct MucMemberData
     /// The pinyin to sort by, chosen in the same order among the names that have one.
     QString showNamePinyin(bool useRoomSignature) const;
 
+    /// Sets photoname and headImagePath. An empty name stands for the default head image in both.
+    void setHeadImage(const QString& name);
     void setHeadImagePath(const QString& path) { headImagePath = path; }
 };
 

@@ -1,0 +1,121 @@
+#include "context/CommonFun.h"
+#include "platform/Disk.h"
+#include "platform/Gbk.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kInvalidNameCharacters[] = R"(\/:*?"<>|)";
+
+bool isInvalidInName(QChar character)
+{
+    return QLatin1String(kInvalidNameCharacters).contains(character);
+}
+
+QString digestOf(const QString& path, QCryptographicHash::Algorithm algorithm)
+{
+    QFile file(path);
+    QCryptographicHash hash(algorithm);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result().toHex().toUpper();
+}
+
+/// A folder's path with its links resolved and a final "/". The folder itself need not exist.
+QString resolvedPath(const QDir& folder)
+{
+    const QFileInfo info(folder.absolutePath());
+    const QString path =
+        info.exists() ? info.canonicalFilePath() : QDir(info.dir().canonicalPath()).filePath(info.fileName());
+    return path.endsWith('/') ? path : path + '/';
+}
+
+bool copyFile(const QFileInfo& source, const QString& target, bool overwrite)
+{
+    // The source may be a link to the target.
+    if (overwrite && source != QFileInfo(target))
+        QFile::remove(target);
+    return QFile::copy(source.filePath(), target);
+}
+
+} // namespace
+
+QString CommonFun::replaceInvalidFileNameChars(const QString& name)
+{
+    QString cleaned = name;
+    std::replace_if(cleaned.begin(), cleaned.end(), isInvalidInName, '_');
+    return cleaned;
+}
+
+bool CommonFun::isValidFileName(const QString& name, QString& invalidCharacters)
+{
+    const bool valid = std::none_of(name.begin(), name.end(), isInvalidInName);
+    invalidCharacters = QString(kInvalidNameCharacters).split("", Qt::SkipEmptyParts).join(',');
+    return valid;
+}
+
+QString CommonFun::getFileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString CommonFun::getFileMd5(const QString& path)
+{
+    return digestOf(path, QCryptographicHash::Md5);
+}
+
+QString CommonFun::getFileSha1(const QString& path)
+{
+    return digestOf(path, QCryptographicHash::Sha1);
+}
+
+QString CommonFun::getFileSizeText(const QString& path)
+{
+    return QString::number(QFileInfo(path).size());
+}
+
+QString CommonFun::getFileModifiedTime(const QString& path)
+{
+    return QFileInfo(path).lastModified().toString(Qt::TextDate);
+}
+
+QStringList CommonFun::readTextFiles(const QStringList& paths)
+{
+    QStringList texts;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {QString()};
+
+        QTextStream stream(&file);
+        stream.setCodec(gbk::codec());
+        texts.append(stream.readAll());
+    }
+    return texts;
+}
+
+qint64 CommonFun::getDiskFreeSpace(const QString& path)
+{
+    return path.isEmpty() ? 0 : platform::freeDiskBytes(QFileInfo(path).absolutePath()).value_or(0);
+}
+
+bool CommonFun::copyDirectory(const QDir& from, const QDir& to, bool overwrite)
+{
+    if (resolvedPath(to).startsWith(resolvedPath(from)))
+        return false;
+    if (!to.exists() && !QDir().mkdir(to.absolutePath()))
+        return false;
+
+    const QFileInfoList entries = from.entryInfoList(from.filter() | QDir::NoDotAndDotDot);
+    return std::all_of(entries.begin(), entries.end(), [&](const QFileInfo& entry) {
+        const QString target = to.filePath(entry.fileName());
+        return entry.isDir() ? copyDirectory(entry.filePath(), target, overwrite) : copyFile(entry, target, overwrite);
+    });
+}
