@@ -440,6 +440,23 @@ public:
     static QStringList collectImagePaths(const QString& html, bool includeEmoticons);
 
     // ---- Message cards (common/MessageCards.cpp)
+    //
+    // Fragments for the chat page, which has their classes and scripts. The arguments `text`, `first` and `second` are
+    // HTML and go in as they are, so the caller escapes what other people wrote; every other value is escaped here.
+
+    static QString makeCardButton(const QString& label, const QString& id, const QString& msgId);
+    static QString makeCardFile(const QString& id, const QString& fileName, const QString& fileSize,
+                                const QString& docId, int iconSize);
+    static QString makeCardImage(const QString& fileId, const QString& imagePath);
+    /// Text beside a picture: on the left if that has a file id, else on the right, else none. A size of 1 means large
+    /// on the left but small on the right. Either picture is named after imagePath.
+    static QString makeCardMixed(const QString& text, const QString& leftFileId, const QString& imagePath, int leftSize,
+                                 const QString& rightFileId, const QString& rightSource, int rightSize);
+    /// The colour is a title's background, or else the text's own; an invalid one counts as empty. A title's tag ends
+    /// in a stray semicolon and quote.
+    static QString makeCardTitle(const QString& text, bool isTitle, const QString& color, bool bold);
+    static QString makeCardLine(const QString& first, const QString& second);
+    static QString makeUnsupportedCard();
 
     // ---- Measuring, eliding and wrapping (common/TextLayout.cpp)
     //
@@ -464,6 +481,12 @@ public:
     static bool fitTextToWidget(const QString& text, QWidget* widget, QString& out, int maxLines);
 
     // ---- Emoticons, forwarded to EmoCommon (common/Emoticons.cpp)
+
+    static QString getEmotionName(const QString& code);
+    static QString getEmotionCode(const QString& imageFile);
+    static QString textToHtmlSized(const QString& text, bool useSize, qint64 size);
+    static QString imageTagsToCodes(const QString& html);
+    static QString htmlToText(const QString& text);
 
     // ---- Emoji (common/Emoji.cpp)
 
