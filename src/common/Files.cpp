@@ -113,8 +113,10 @@ bool CommonFun::copyDirectory(const QDir& from, const QDir& to, bool overwrite)
     if (!to.exists() && !QDir().mkdir(to.absolutePath()))
         return false;
 
-    const QFileInfoList entries = from.entryInfoList(from.filter() | QDir::NoDotAndDotDot);
+    const QFileInfoList entries = from.entryInfoList();
     return std::all_of(entries.begin(), entries.end(), [&](const QFileInfo& entry) {
+        if (entry.fileName() == "." || entry.fileName() == "..")
+            return true;
         const QString target = to.filePath(entry.fileName());
         return entry.isDir() ? copyDirectory(entry.filePath(), target, overwrite) : copyFile(entry, target, overwrite);
     });
