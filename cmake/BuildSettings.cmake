@@ -89,6 +89,10 @@ velmora_setting(PASSPORT_CONSTANT_3_PREXG "a1e7c4f93b6d28e50f3a9c7e1b5d64f2" "Pa
 velmora_setting(PLUGIN_MODULES "ChatManager,BufferManager,LoginManager,LoginUI,FriendManager,FriendUI"
                 "The module names of the client's six plug-ins, joined by commas")
 
+# The map services that a location message links to
+velmora_setting(BAIDU_MAPS_HOST "api.map.baidu.com" "The host of the marker page of Baidu Maps")
+velmora_setting(AMAP_HOST "uri.amap.com" "The host of the marker page of Amap")
+
 # The header
 get_property(VELMORA_SETTING_LINES GLOBAL PROPERTY velmora_settings)
 set(VELMORA_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)

@@ -12,9 +12,9 @@ std::optional<qint64> read(MsgFileItem& item, const QString& text, const char* n
     if (!root || !root->isObject())
         return std::nullopt;
 
-    const auto isText = [](const Json::Value& value) { return !value.isArray() && !value.isObject(); };
     const Json::Value& number = (*root)[numberKey];
-    if (!isText((*root)["id"]) || !isText((*root)["n"]) || !(number.isNull() || json::fitsInt64(number)))
+    if (!json::isScalar((*root)["id"]) || !json::isScalar((*root)["n"]) ||
+        !(number.isNull() || json::fitsInt64(number)))
         return std::nullopt;
 
     item.id = json::text(*root, "id");

@@ -1,9 +1,20 @@
 #include "context/CommonFun.h"
 #include "records/AgentData.h"
+#include "records/CApplicationDataNew.h"
 #include "records/CSChannelData.h"
+#include "records/CServiceNumData.h"
 #include "records/DefaultPictures.h"
 #include "records/FriendData.h"
 #include "records/MucMemberData.h"
+
+namespace {
+
+QString iconPathOr(const QString& defaultPath, const QString& name)
+{
+    return name.isEmpty() || name == defaultPath ? defaultPath : CommonFun::getAvatarPath(name);
+}
+
+} // namespace
 
 void VcardInfo::setHeadImage(const QString& name)
 {
@@ -25,5 +36,17 @@ void AgentData::setIcon(const QString& icon)
 
 QString customerIconPath(const QString& name)
 {
-    return name.isEmpty() || name == kDefaultCustomerIcon ? kDefaultCustomerIcon : CommonFun::getAvatarPath(name);
+    return iconPathOr(kDefaultCustomerIcon, name);
+}
+
+void CServiceNumData::setIcon(const QString& iconName)
+{
+    icon = iconName;
+    iconPath = iconPathOr(kDefaultServiceHeadImage, iconName);
+}
+
+void CApplicationDataNew::setIcon(const QString& iconName)
+{
+    icon = iconName;
+    iconPath = iconPathOr(kDefaultApplicationIcon, iconName);
 }

@@ -44,8 +44,7 @@ std::optional<Json::Value> parse(const QString& text)
     }
 
     // The reader stops after the first value, whatever follows.
-    const bool isScalar = !root.isObject() && !root.isArray();
-    if (isScalar && !utf8.mid(static_cast<int>(root.getOffsetLimit())).trimmed().isEmpty())
+    if (isScalar(root) && !utf8.mid(static_cast<int>(root.getOffsetLimit())).trimmed().isEmpty())
         return std::nullopt;
     return root;
 }
@@ -71,6 +70,11 @@ Json::Value string(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     return {utf8.constBegin(), utf8.constEnd()};
+}
+
+bool isScalar(const Json::Value& value)
+{
+    return !value.isArray() && !value.isObject();
 }
 
 QString asText(const Json::Value& value)

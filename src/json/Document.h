@@ -23,6 +23,9 @@ QString indented(const Json::Value& value);
 /// A JSON string that holds the text.
 Json::Value string(const QString& text);
 
+/// Whether the value is neither an array nor an object, which is what asText can take.
+bool isScalar(const Json::Value& value);
+
 /// A string, number or boolean as text, and null as "". Throws Json::LogicError for an array or an object.
 QString asText(const Json::Value& value);
 

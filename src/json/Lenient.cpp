@@ -32,8 +32,25 @@ const Json::Value& array(const Json::Value& object, const char* key)
 
 QString text(const Json::Value& object, const char* key)
 {
-    return asText(
-        memberIf(object, key, [](const Json::Value& value) { return !value.isArray() && !value.isObject(); }));
+    return asText(memberIf(object, key, isScalar));
+}
+
+std::optional<QString> integerOrStringAsText(const Json::Value& object, const char* key)
+{
+    const Json::Value& value = member(object, key);
+    if (value.isInt())
+        return QString::number(value.asInt());
+    if (value.isString())
+        return asText(value);
+    return std::nullopt;
+}
+
+QString embeddedDocument(const Json::Value& object, const char* key)
+{
+    const Json::Value& value = member(object, key);
+    if (value.isObject())
+        return indented(value);
+    return value.isString() ? asText(value) : QString();
 }
 
 bool flag(const Json::Value& object, const char* key)

@@ -6,6 +6,10 @@
 #include <QMap>
 #include <QString>
 
+namespace Json {
+class Value;
+}
+
 /// A work group of a customer-service channel: a row of cs_workgroup.
 struct ChannelItem
 {
@@ -35,6 +39,10 @@ struct CSChannelData
     QString robotICon = emptyText();
 
     void setPhotoName(const QString& name) { photoName = name; }
+
+    /// Replaces every field from an agent configuration, and sets status to 1. A value of the wrong type reads as
+    /// absent.
+    void fromAgentJson(const Json::Value& configuration);
 };
 
 /// The picture to load for a customer-service icon: the default customer icon for an empty name and for its own path,

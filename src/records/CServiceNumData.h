@@ -6,6 +6,12 @@
 #include <QMap>
 #include <QString>
 
+namespace Json {
+class Value;
+}
+
+// The readers never throw: a value of the wrong type reads as absent.
+
 /// A node of a service account's menu: a leaf that acts, or a submenu.
 struct ServiceMenuNode
 {
@@ -16,6 +22,9 @@ struct ServiceMenuNode
     QString pcLink;
     QString moLink;
     QList<ServiceMenuNode> children;
+
+    /// Reads a leaf's action, or appends those children of a submenu that have a name.
+    void fromJson(const Json::Value& node);
 };
 
 /// An entry of a flat menu list.
@@ -37,6 +46,9 @@ struct ServiceMenuEntry
         QString text;
     } host;
 };
+
+/// Stores each element of a flat menu list under its menuId, in place of any entry there.
+void parseServiceMenuEntries(const Json::Value& list, QMap<QString, ServiceMenuEntry>& entries);
 
 /// A service account with its menu and its customer-service channel.
 struct CServiceNumData
@@ -60,4 +72,14 @@ struct CServiceNumData
     QString version = QStringLiteral("-1");
     QString namePY;
     bool openWatermark = false;
+
+    /// Reads the server's description. Appends to menus, and rewrites menuJson only when that adds a node. The channel
+    /// is kept when the description has none, whereas an absent version reads as "", not "-1".
+    void fromServiceJson(const Json::Value& service);
+    /// Appends the nodes that have a name to menus.
+    void readMenuArray(const Json::Value& array);
+    /// Takes a stored menu as menuJson and appends its nodes; text that is not JSON changes nothing.
+    void parseMenuJson(const QString& text);
+    /// Sets icon and iconPath; the empty name stands for the default picture.
+    void setIcon(const QString& iconName);
 };

@@ -6,8 +6,11 @@
 
 #include <array>
 
+struct ServiceMsgContent;
+
 // The posts of the dynamic feed, and the five kinds of body that a post may carry. A body's fields are named for
-// their JSON keys.
+// their JSON keys. Its reader never throws: a value of the wrong type reads as absent, and text that is not JSON
+// changes nothing. Its writer indents.
 
 /// Type 1: a topic.
 struct DynamicTopicBody
@@ -16,7 +19,10 @@ struct DynamicTopicBody
     QString name;
     QString desc;
     QString photoId;
-    QString partakeNum;
+    QString partakeNum; ///< Written as "0" while it is empty.
+
+    void fromJson(const QString& text);
+    QString toJson() const;
 };
 
 /// Type 2: a service account's article.
@@ -29,6 +35,11 @@ struct DynamicServiceBody
     QString hlink;
     QString plink;
     QString mlink;
+
+    static DynamicServiceBody fromServiceMsgContent(const ServiceMsgContent& message);
+
+    void fromJson(const QString& text);
+    QString toJson() const;
 };
 
 /// Type 3: a video.
@@ -42,6 +53,9 @@ struct DynamicVideoBody
     QString pid;
     QString pn;
     int psz = 0;
+
+    void fromJson(const QString& text);
+    QString toJson() const;
 };
 
 /// Type 4: a contact card.
@@ -51,7 +65,10 @@ struct DynamicCardBody
     QString t;
     QString n;
     QString uid;
-    bool sm = false;
+    bool sm = false; ///< Read only from a boolean.
+
+    void fromJson(const QString& text);
+    QString toJson() const;
 };
 
 /// Type 5: a web link.
@@ -60,6 +77,9 @@ struct DynamicLinkBody
     QString t;
     QString img;
     QString hlk;
+
+    void fromJson(const QString& text);
+    QString toJson() const;
 };
 
 /// What both forms of a post have in common.

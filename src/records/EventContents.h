@@ -5,6 +5,10 @@
 
 #include <array>
 
+namespace Json {
+class Value;
+}
+
 /// A member that a room event names.
 struct SystemMsgMember
 {
@@ -19,6 +23,9 @@ struct SystemMsgMember
         std::array<QString, 2> texts;
         int number = 0;
     } host;
+
+    /// Takes "s" only from an integer or a boolean. Throws Json::LogicError for any other value of the wrong type.
+    void fromJson(const Json::Value& member);
 };
 
 /// A room event, the message types "101" to "115". The fields are named for their JSON keys.

@@ -8,6 +8,12 @@
 
 #include <memory>
 
+namespace Json {
+class Value;
+}
+struct LinkMsgContent;
+struct ServiceMsgContent;
+
 /// A service account's article among the favorites.
 struct FavoriteServiceContent
 {
@@ -42,7 +48,7 @@ struct FavoriteChatContent
 {
     int subType = 0;
     QString body;
-    QString requestId;
+    QString requestId; ///< Written unless it is empty; never read.
     QString creater;
     QString employeeCode;
     QString nickName;
@@ -80,6 +86,33 @@ public:
     qint64 createTime = 0;
     QString favoriteType;
     QString contentJson; ///< The "content" object as it was read.
+
+    static FavoriteData fromServiceMessage(const ServiceMsgContent& message);
+    static FavoriteData fromServiceMixMessage(const ServiceMsgContent& message);
+    static FavoriteData fromChatContent(const FavoriteChatContent& content);
+    /// The link's description is not kept.
+    static FavoriteData fromLink(const LinkMsgContent& link);
+
+    /// Empty when the item holds no web content.
+    LinkMsgContent toLinkContent() const;
+    /// An article, the kind "2"; empty when the item holds no service content.
+    ServiceMsgContent toServiceMsgContent() const;
+
+    /// Reads one item of the favorites list. No reader throws: a value of the wrong type reads as absent.
+    void fromJson(const Json::Value& item);
+    /// The kind and its content, indented; "content" is null when the item holds none of its kind. This is not the form
+    /// that is read: a post is written from dynamicPost and read into dynamicFeed, a picture's "type" is written as
+    /// "tp", and of an author only "creater" is written.
+    static QString toJson(const FavoriteData& item);
+
+    // Each reads an item's "content" object in place of the content of that kind.
+    void readServiceContent(const Json::Value& content);
+    void readServiceMixContent(const Json::Value& content);
+    void readChatContent(const Json::Value& content);
+    void readDynamicContent(const Json::Value& content);
+    void readWebContent(const Json::Value& content);
+    /// readServiceContent for the object's text; text that is not JSON changes nothing.
+    void readServiceContentText(const QString& text);
 
     // Null when the item holds no such content. The item keeps the ownership.
     FavoriteServiceContent* serviceContent() const { return m_contents.serviceContent.get(); }

@@ -11,7 +11,7 @@ struct TemplateCardText
     QString text;
     QString color;
     bool bold = false;
-    int size = 0;
+    int size = 0; ///< Written, never read.
 };
 
 /// A picture on a template card.
@@ -68,4 +68,10 @@ struct TemplateCardContent
     QString pc;
     QString mobile;
     QList<TemplateCardItem> body;
+
+    /// Appends to body; false when the text is not JSON. A value of the wrong type throws Json::LogicError, and what
+    /// was read before it stays.
+    bool fromJson(const QString& text);
+    /// A row of an unknown type is written as null, and so is a body without rows.
+    QString toJson() const;
 };
