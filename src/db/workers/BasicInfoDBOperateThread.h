@@ -139,6 +139,16 @@ public:
     {
         emit signal_updateNotice(strRoomJid, noticedata);
     }
+    void saveSericeNum(const DBServiceData& serviceData) { emit signal_saveSericeNum(serviceData); }
+    void delSericeNum(const QStringList& listServiceCode) { emit signal_delSericeNum(listServiceCode); }
+    void saveServiceVersion(const QString& strMyJid, const QString& strVersion)
+    {
+        emit signal_saveServiceVersion(strMyJid, strVersion);
+    }
+    void saveLocalServiceNumberData(const DBServiceData& serviceData)
+    {
+        emit signal_saveLocalServiceNumberData(serviceData);
+    }
 
 signals:
     void signal_updateMuc(const QString& jid, const MucData& mucData);
@@ -171,6 +181,10 @@ signals:
     void signal_getAllMyLocalMucData(bool bSort);
     void signal_getRoomMemberByJid(const QString& roomJid);
     void signal_updateNotice(const QString& strRoomJid, const NoticeData& noticedata);
+    void signal_saveSericeNum(const DBServiceData& serviceData);
+    void signal_delSericeNum(const QStringList& listServiceCode);
+    void signal_saveServiceVersion(const QString& strMyJid, const QString& strVersion);
+    void signal_saveLocalServiceNumberData(const DBServiceData& serviceData);
 
     void signal_searchLocalMucDataByMemberResult(const QString& strSearhText, const QList<MucData>& listMucData);
     void signal_getAllMyLocalMucDataOrderSortResult(const QList<MucData>& listMucData);
@@ -209,6 +223,10 @@ public slots:
     void slot_getAllMyLocalMucData(bool bSort);
     void slot_getRoomMemberByJid(const QString& roomJid);
     void slot_updateNotice(const QString& strRoomJid, const NoticeData& noticedata);
+    void slot_saveSericeNum(const DBServiceData& serviceData);
+    void slot_delSericeNum(const QStringList& listServiceCode);
+    void slot_saveServiceVersion(const QString& strMyJid, const QString& strVersion);
+    void slot_saveLocalServiceNumberData(const DBServiceData& serviceData);
 
     // ---- The work bench (WorkBenchRequests.cpp)
 

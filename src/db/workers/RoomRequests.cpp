@@ -1,5 +1,6 @@
 #include "db/rooms/DBMuc.h"
 #include "db/rooms/DBRoomNotice.h"
+#include "db/rooms/DBServiceNumber.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 
 void BasicInfoDBOperateThread::slot_updateMuc(const QString& jid, const MucData& mucData)
@@ -151,4 +152,24 @@ void BasicInfoDBOperateThread::slot_getRoomMemberByJid(const QString& roomJid)
 void BasicInfoDBOperateThread::slot_updateNotice(const QString& strRoomJid, const NoticeData& noticedata)
 {
     locked(&DBRoomNotice::updateNotice, strRoomJid, noticedata);
+}
+
+void BasicInfoDBOperateThread::slot_saveSericeNum(const DBServiceData& serviceData)
+{
+    locked(&DBServiceNumber::saveSericeNum, serviceData);
+}
+
+void BasicInfoDBOperateThread::slot_delSericeNum(const QStringList& listServiceCode)
+{
+    locked(&DBServiceNumber::delSericeNum, listServiceCode);
+}
+
+void BasicInfoDBOperateThread::slot_saveServiceVersion(const QString& strMyJid, const QString& strVersion)
+{
+    locked(&DBServiceNumber::saveServiceVersion, strMyJid, strVersion);
+}
+
+void BasicInfoDBOperateThread::slot_saveLocalServiceNumberData(const DBServiceData& serviceData)
+{
+    locked(&DBServiceNumber::saveLocalServiceNumberData, serviceData);
 }
