@@ -5,8 +5,7 @@
 #include "context/Log.h"
 #include "context/UserConfig.h"
 #include "db/DBConnectPool.h"
-#include "db/message/MessageRow.h"
-#include "db/sql/Quoting.h"
+#include "db/message/ChatTables.h"
 
 QSqlDatabase DBMsgRecord::getThreadDatabase()
 {
@@ -23,11 +22,9 @@ bool DBMsgRecord::isExistTable(const QString& table)
 
 bool DBMsgRecord::isTableExistCached(const QString& table)
 {
-    const GlobalData* const context = CommonFun::getGlobalData();
-    if (context && context->containsMsgTable(table))
-        return true;
-
-    const bool exists = tableExists(getDatabase(), sql::unquoted(table));
+    // The file must not close in between: the name would count for the next one, and saving would never make its table.
+    const sql::ConnectionUse use;
+    const bool exists = isKnownOrPresent(getDatabase(), table);
     if (exists)
         cacheExistingTable(table);
     return exists;
@@ -41,7 +38,7 @@ void DBMsgRecord::cacheExistingTable(const QString& table)
 
 bool DBMsgRecord::checkMessageDB()
 {
-    return isTableWritable(getThreadDatabase(), "msgrecord", "id");
+    return isTableWritable(getThreadDatabase(), kLegacyTable, "id");
 }
 
 bool DBMsgRecord::openReadOnly(QSqlDatabase& connection)

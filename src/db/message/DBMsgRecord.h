@@ -1,7 +1,11 @@
 #pragma once
 
 #include "db/ManagedFile.h"
+#include "records/DBMessageBrief.h"
 #include "records/DBMessageSave.h"
+
+#include <QDomElement>
+#include <QList>
 
 class QSqlQuery;
 
@@ -39,4 +43,11 @@ public:
 
     /// The row that a query stands on, which was selected with a list of MessageColumns.h; see readMessage.
     static DBMessageSave readMessageRow(const QSqlQuery& query);
+
+    // Briefs (MessageBrief.cpp). They know fewer message types than the tables do; see TypeMapping.
+    static DBMessageBrief readMessageBrief(const DBMessageSave& message);
+    /// bIsSecurity is not carried back. An empty ztime is made from time.
+    static DBMessageSave messageSaveFromBrief(const DBMessageBrief& brief);
+    /// An element without a parent for each field but isSecurity, named after its column.
+    static QList<QDomElement> messageToXml(const DBMessageBrief& brief);
 };

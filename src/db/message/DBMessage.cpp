@@ -1,0 +1,117 @@
+#include "db/message/DBMessage.h"
+
+#include "context/Log.h"
+#include "db/message/ChatTables.h"
+
+#include <map>
+
+namespace {
+
+const QLatin1String kChatTablePrefix("msgrecord_");
+
+/// Finds or makes a chat's table, and leaves the known tables as they are.
+bool ensureChatTable(const QSqlDatabase& db, const QString& table)
+{
+    if (isKnownOrPresent(db, table))
+        return true;
+
+    const sql::Result created = createTable(db, chatTableDefinition(table));
+    if (!created)
+        VELMORA_LOG(Info) << "DBMessage::createMessageTableByChatUid error" << table
+                          << " ,errorText:" << created.error();
+    return created;
+}
+
+QSqlDatabase connectionForSaving()
+{
+    const QSqlDatabase pooled = DBMsgRecord::getThreadDatabase();
+    if (QSqlDatabase::isDriverAvailable(pooled.driverName()))
+        return pooled;
+
+    VELMORA_LOG(Debug) << "DBMessage::saveMessage DriverNotAvailable driverName " << pooled.driverName();
+    return DBMsgRecord::getDatabase();
+}
+
+/// Saves into one chat's table, with its statements prepared once.
+class ChatWriter
+{
+public:
+    ChatWriter(const QSqlDatabase& db, const QString& table)
+        : m_findMessageId(db, "SELECT 1 FROM " + table + " WHERE messageid = ?"), m_insert(db, table)
+    {
+    }
+
+    void save(const DBMessageSave& message)
+    {
+        if (!message.messageid.isEmpty() && m_findMessageId.exists(message.messageid))
+            return;
+
+        const sql::Result inserted = m_insert(messageFields(message, TypeMapping::chatWriter()));
+        if (!inserted) {
+            inserted.orLog("DBMessage::saveMessage( const QString& myjid, const DBMessageSave& saveData ),"
+                           "ERROR:保存消息失败.msgid=" +
+                           message.messageid);
+        }
+    }
+
+private:
+    sql::Statement m_findMessageId;
+    sql::Insert m_insert;
+};
+
+} // namespace
+
+QString DBMessage::tableNameForChat(const QString& chatId)
+{
+    return sql::identifier(kChatTablePrefix + chatId);
+}
+
+bool DBMessage::createMessageTableByChatUid(const QString& table, const QSqlDatabase& db)
+{
+    const bool exists = ensureChatTable(db, table);
+    if (exists)
+        DBMsgRecord::cacheExistingTable(table);
+    return exists;
+}
+
+QStringList DBMessage::getAllMsgTableNames(QSqlDatabase db)
+{
+    const auto read = [](const sql::Row& row) { return sql::identifier(row.text(0)); };
+    return sql::rows(db, read, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE ? AND name != ?",
+                     sql::containing(kLegacyTable), kLegacyTable);
+}
+
+QStringList DBMessage::getAllMsgTableChatIds()
+{
+    QStringList chatIds;
+    for (const QString& table : getAllMsgTableNames(DBMsgRecord::getThreadDatabase())) {
+        const QString name = sql::unquoted(table);
+        chatIds.append(name.startsWith(kChatTablePrefix) ? name.mid(kChatTablePrefix.size()) : name);
+    }
+    return chatIds;
+}
+
+bool DBMessage::isColumnExist(const QString& tableName, const QString& columnName)
+{
+    return DBMsgRecord::isExistColumn(sql::unquoted(tableName), columnName);
+}
+
+void DBMessage::saveMessage(const QList<DBMessageSave>& saveList)
+{
+    if (saveList.isEmpty())
+        return;
+
+    sql::Transaction batch(connectionForSaving());
+    std::map<QString, ChatWriter> writers;
+    for (const DBMessageSave& message : saveList) {
+        const QString table = tableNameForChat(message.unique_jid);
+        if (writers.count(table) != 0 || ensureChatTable(batch, table))
+            writers.try_emplace(table, batch, table).first->second.save(message);
+    }
+
+    // A new table becomes known only now: no other connection saw it before, and a roll-back takes it away again.
+    if (batch.commit()) {
+        for (const auto& [table, writer] : writers)
+            DBMsgRecord::cacheExistingTable(table);
+    }
+}

@@ -1,0 +1,133 @@
+#include "MessageFixture.h"
+#include "db/message/MessageColumns.h"
+
+#include <QSqlQuery>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using MessageSaving = MessageFixture;
+
+TEST_F(MessageSaving, EveryFixedFieldHasItsColumnAndComesBack)
+{
+    const std::pair<const char*, QString DBMessageSave::*> texts[] = {{"id", &DBMessageSave::id},
+                                                                      {"jid", &DBMessageSave::jid},
+                                                                      {"unique_jid", &DBMessageSave::unique_jid},
+                                                                      {"sender", &DBMessageSave::sender},
+                                                                      {"time", &DBMessageSave::time},
+                                                                      {"content", &DBMessageSave::content},
+                                                                      {"true_content", &DBMessageSave::true_content},
+                                                                      {"message_flag", &DBMessageSave::message_flag},
+                                                                      {"title_color", &DBMessageSave::title_color},
+                                                                      {"receivetime", &DBMessageSave::receivetime},
+                                                                      {"senderJid", &DBMessageSave::senderJid},
+                                                                      {"ztime", &DBMessageSave::ztime},
+                                                                      {"msgStatus", &DBMessageSave::msgStatus},
+                                                                      {"burnFlag", &DBMessageSave::burnFlag},
+                                                                      {"messageid", &DBMessageSave::messageid},
+                                                                      {"sequenceId", &DBMessageSave::sequenceId},
+                                                                      {"picSubDir", &DBMessageSave::picSubDir}};
+    DBMessageSave saved;
+    for (const auto& [column, field] : texts)
+        saved.*field = QString("的") + column;
+    saved.message_type = 7;
+    saved.readed = 1;
+    saved.bIsSecurity = true;
+    save({saved});
+
+    QSqlQuery query(MSG_SELECT_COLUMNS + "msgrecord_的unique_jid", DBMsgRecord::getDatabase());
+    ASSERT_TRUE(query.next());
+    const DBMessageSave read = DBMsgRecord::readMessageRow(query);
+    for (const auto& [column, field] : texts) {
+        EXPECT_EQ(stored(column + QString(" FROM msgrecord_的unique_jid")), saved.*field);
+        EXPECT_EQ(read.*field, saved.*field);
+    }
+    EXPECT_EQ(stored("message_type, readed, bIsSecurity FROM msgrecord_的unique_jid"), "7|1|1");
+    EXPECT_EQ(std::tuple(read.message_type, read.readed, read.bIsSecurity), std::tuple(7, 1, true));
+}
+
+TEST_F(MessageSaving, ALegacyRowReadsLikeAChatTablesRow)
+{
+    messageSql("INSERT INTO msgrecord (id, jid, unique_jid, senderJid, time, bIsSecurity) "
+               "VALUES ('1', 'me@im', 'me@imbob@im', 'bob@im', '2024-05-10 10:00:00', 2)");
+
+    const DBMessageSave read = DBMessage::getMessageById("1");
+    EXPECT_THAT((QStringList{read.jid, read.unique_jid, read.senderJid, read.ztime}),
+                ElementsAre("me", "bob", "bob", "2024-05-10 10:00:00.000"));
+    EXPECT_FALSE(read.bIsSecurity);
+}
+
+TEST_F(MessageSaving, AnyChatIdGetsItsTableAndThreeIndexes)
+{
+    const QStringList chatIds = {"abc",  "a-b",         "a@b.c", "a b", "\"a\"\"",
+                                 "[a]'", "msgrecord_a", "%1?:a", "群$", "a(id); DROP TABLE msgrecord; --"};
+    for (const QString& chatId : chatIds) {
+        save(chatId, {1});
+        worker->updateMessageContent("me", chatId, "m1", "edited");
+    }
+    awaitWorker(worker);
+    openAccount("me"); // The tables are no longer known, and must be found.
+
+    EXPECT_EQ(DBMessage::getAllMsgTableChatIds(), chatIds);
+    EXPECT_THAT(DBMessage::getAllMsgTableNames(DBMsgRecord::getDatabase()).mid(0, 2),
+                ElementsAre("msgrecord_abc", "\"msgrecord_a-b\""));
+    for (const QString& chatId : chatIds) {
+        SCOPED_TRACE(chatId.toStdString());
+        const QString table = DBMessage::tableNameForChat(chatId);
+        EXPECT_EQ(DBMessage::getLastMessageByJid(table, "me", chatId, 9, 9, {}, 0, true).size(), 1);
+        EXPECT_EQ(DBMessage::getMessageBySequence("me", chatId, 1).content, "edited");
+        EXPECT_TRUE(DBMessage::isColumnExist(table, "picSubDir"));
+        for (const char* suffix : {"_index1", "_index_time", "_index_sequenceId"})
+            EXPECT_TRUE(DBMsgRecord::isExistIndex("msgrecord_" + chatId, suffix));
+    }
+    EXPECT_FALSE(DBMessage::isColumnExist("msgrecord_abc", "colour"));
+}
+
+TEST_F(MessageSaving, ARepeatedMessageIdIsSkippedUnlessItIsEmpty)
+{
+    QList<DBMessageSave> batch = {message("bob", 1), message("bob", 2), message("bob", 3), message("bob", 4),
+                                  message("ann", 1)};
+    batch[1].messageid = "m1";
+    batch[2].messageid = batch[3].messageid = "";
+    save(batch);
+    save("bob", {1});
+
+    EXPECT_EQ(stored("id FROM msgrecord_bob"), "bob1 bob3 bob4");
+    EXPECT_EQ(stored("id FROM msgrecord_ann"), "ann1");
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(MessageSaving, AMessageThatCannotBeStoredIsLoggedAndStopsNoOther)
+{
+    DBMessageSave repeatedId = message("bob", 2);
+    repeatedId.id = "bob1";
+    save({message("bob", 1), repeatedId, message("BOB", 3), message("bob", 4)});
+
+    EXPECT_EQ(stored("id FROM msgrecord_bob"), "bob1 bob4");
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("ERROR:保存消息失败.msgid=m2，数据库错误:UNIQUE constraint")));
+    EXPECT_EQ(logLines().filter("createMessageTableByChatUid errormsgrecord_BOB ,errorText:").size(), 1);
+}
+
+TEST_F(MessageSaving, ATableThatWasRolledBackIsMadeAgain)
+{
+    QSqlQuery("PRAGMA busy_timeout = 0", DBMsgRecord::getThreadDatabase()).finish();
+    QSqlQuery reader("SELECT name FROM sqlite_master", DBMsgRecord::getDatabase());
+    ASSERT_TRUE(reader.next()); // It holds the read lock, so the commit fails.
+
+    DBMessage::saveMessage({message("bob", 1), message("bob", 2)});
+    reader.finish();
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("database is locked")));
+    EXPECT_FALSE(DBMsgRecord::isTableExistCached("msgrecord_bob"));
+
+    DBMessage::saveMessage({message("bob", 3)});
+    EXPECT_EQ(stored("id FROM msgrecord_bob"), "bob3");
+}
+
+TEST_F(MessageSaving, WithoutAPooledConnectionTheMainOneSaves)
+{
+    context().setUserConfig(nullptr);
+    DBMessage::saveMessage({message("bob", 1)});
+
+    EXPECT_EQ(ids(DBMessage::getLastMessageByJid("msgrecord_bob", "me", "bob", 9, 9, {}, 0, true)), "bob1");
+    EXPECT_EQ(logLines().filter("DBMessage::saveMessage DriverNotAvailable driverName ").size(), 1);
+}
