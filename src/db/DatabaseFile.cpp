@@ -109,15 +109,16 @@ QSqlDatabase DatabaseFile::connection()
     return m_otherThreads.open(threadConnectionName(main->connectionName() + "Thread"), main->databaseName());
 }
 
-void DatabaseFile::loadSchema()
+bool DatabaseFile::loadSchema()
 {
     QMap<QString, QString> loaded;
     const auto keep = [&](const sql::Row& row) { loaded.insert(row.text(0), row.text(1)); };
     if (!sql::forEach(connection(), keep, "SELECT name, sql FROM sqlite_master WHERE type = 'table'"))
-        return;
+        return false;
 
     const QMutexLocker lock(&m_mutex);
     m_schema = loaded;
+    return true;
 }
 
 bool DatabaseFile::isSchemaEmpty() const

@@ -37,7 +37,8 @@ public:
     QSqlDatabase connection();
 
     /// Replaces the schema cache. It is not kept up to date: a table created afterwards is missing from it.
-    void loadSchema();
+    /// False, with the cache as it was, when the file cannot be read.
+    bool loadSchema();
     bool isSchemaEmpty() const;
 
     /// Answered from the schema cache, or by the file while that is empty.

@@ -48,9 +48,9 @@ void openSplitOffFile(DatabaseFile& file, void (GlobalData::*setWorker)(Worker*)
         return;
 
     registerNew(setWorker);
-    file.loadSchema();
-    // New means without tables: an early pooled request, or a failed open, leaves such a file behind.
-    const bool isNew = file.isSchemaEmpty();
+    // New means without tables: an early pooled request, or a failed open, leaves such a file behind. One that
+    // cannot be read just now is not new, since the copy would bring back what was changed or deleted since.
+    const bool isNew = file.loadSchema() && file.isSchemaEmpty();
     Manager::createTable();
 
     const QString basicInfoPath = DatabaseFile::basicInfo().pathIn(*folder);

@@ -1,5 +1,7 @@
 #include "db/sql/Statement.h"
 
+#include "db/sql/Transaction.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -34,7 +36,12 @@ Result Statement::finish()
     const QSqlError error = m_query.lastError();
     const int changedRows = m_query.isSelect() ? 0 : m_query.numRowsAffected();
     m_query.finish();
-    return error.isValid() ? Result::failure(error.text()) : Result::success(changedRows);
+    if (!error.isValid())
+        return Result::success(changedRows);
+
+    const Result failure = Result::failure(error.text());
+    Transaction::noteFailure(m_query.driver(), failure);
+    return failure;
 }
 
 } // namespace sql

@@ -23,18 +23,24 @@ public:
     operator const QSqlDatabase&() const { return m_db; }
 
     /// A failure is logged and rolled back. It also fails when the transaction could not begin; the statements have
-    /// then run, or failed, each on its own.
+    /// then run, or failed, each on its own. A statement that failed does not make it fail, unless SQLite gave up the
+    /// whole transaction for it, as it may on a full disk.
     Result commit();
 
 private:
+    friend class Statement;
+    /// Told of every statement that fails.
+    static void noteFailure(const QSqlDriver* driver, const Result& failure);
+
     void rollBack();
     void end();
 
     ConnectionUse m_use;
     QSqlDatabase m_db;
+    const QSqlDriver* m_driver;
     Origin m_origin;
     bool m_isNested;
-    Result m_begun;
+    Result m_outcome; ///< Of the beginning, and then of the commit.
     bool m_isActive;
 };
 

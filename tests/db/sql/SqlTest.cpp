@@ -158,6 +158,27 @@ TEST_F(SqlHelpers, FailedCommitIsLoggedAndTakesNoLaterWriteWithIt)
     EXPECT_THAT(basicInfoSql("SELECT * FROM child"), IsEmpty());
 }
 
+TEST_F(SqlHelpers, BatchThatFillsTheFileStoresNoneOfItsLaterRows)
+{
+    // The limit cannot go below the file's size, so this leaves no room to grow.
+    ASSERT_TRUE(sql::run(db(), "PRAGMA max_page_count = 1"));
+    {
+        sql::Transaction batch(db());
+        sql::Insert insert(batch, "t");
+        ASSERT_TRUE(insert({{"k", "before"}, {"a", ""}}));
+        ASSERT_FALSE(insert({{"k", "too large"}, {"a", QString(100'000, 'x')}}));
+        insert({{"k", "after"}, {"a", ""}});
+        EXPECT_FALSE(sql::upsert(db(), "t", {{"k", "version"}}, {{"a", 2}}));
+        EXPECT_FALSE(batch.commit());
+        EXPECT_FALSE(batch.commit());
+    }
+    EXPECT_THAT(stored(), IsEmpty());
+    EXPECT_THAT(takeErrors(), testing::Contains(Holds("full")));
+
+    EXPECT_TRUE(sql::upsert(db(), "t", {{"k", "next batch"}}, {}));
+    EXPECT_THAT(stored(), ElementsAre("next batch|NULL|NULL"));
+}
+
 TEST_F(SqlHelpers, BatchesThatReadAndThenWriteWaitForEachOther)
 {
     const auto countUp = [] {
