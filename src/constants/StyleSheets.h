@@ -17,7 +17,8 @@ extern const QString MENU_INDICATOR_NON_EXCLUSIVE_QSS;
 /// Declarations without a selector.
 extern const QString DEFAULT_FONT_QSS;
 
-// Scaled once, by the DPI factor at load; a later DpiScale::refresh does not change them.
+// Built while the DPI factor is still 1, and not changed by DpiScale::refresh: on a dense screen, pass them through
+// DpiScale::scaleStyleSheet.
 extern const QString VERTICAL_SCROLLBAR_QSS;
 /// The handle shows only under the pointer.
 extern const QString VERTICAL_SCROLLBAR_TRANSPARENT_HANDLE_QSS;
