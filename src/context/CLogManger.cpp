@@ -6,6 +6,8 @@
 #include "context/Living.h"
 #include "context/LogFile.h"
 
+#include <QMutex>
+
 #include <utility>
 
 namespace {
@@ -42,8 +44,11 @@ void CLogManger::takeWhatIsMissingFromContext()
     const QMutexLocker lock(&mutex);
     const bool newFile = replaceIfMissing(m_logFile, context->getLogFile());
     const bool newThread = replaceIfMissing(m_logThread, context->getLogThread());
-    if ((newFile || newThread) && logFile())
-        Living<CLogThread>::use(m_logThread, [this](CLogThread& thread) { thread.setLogFile(m_logFile); });
+    Living<CLogThread>::use(m_logThread, [&](CLogThread& thread) {
+        // A thread without a file may be a new one that lies at the address of the one before.
+        if ((newFile || newThread || !thread.logFile()) && logFile())
+            thread.setLogFile(m_logFile);
+    });
 }
 
 void CLogManger::setLevel(int level)

@@ -52,6 +52,9 @@ class CommonFun : public QObject
 public:
     explicit CommonFun(QObject* parent = nullptr) : QObject(parent) {}
 
+    /// Always true.
+    static bool classFlag() { return true; }
+
     // ---- The runtime context (context/ContextAccessors.cpp)
     //
     // A function that bears the name of an operation of GlobalData calls it. While there is no context, or it lacks
@@ -237,6 +240,16 @@ public:
     static QString getDesignEmotionCoverPath(const QString& name, const QString& fileName);
     static QString getDesignEmotionDiagramPath(const QString& name, const QString& fileName);
 
+    // ---- The host's XML resources (context/XmlResources.cpp)
+    //
+    // A file that cannot be read or parsed gives an empty list.
+
+    /// The "Name" of every grandchild of the root of "Resources/BaseConfig/ProvinceWeath.xml".
+    static QStringList getProvinceNames();
+    /// Reads the nodes inside the root's first child as maps from name to text: the first four make one map, and the
+    /// children of each further node another. Empty when there are fewer than four.
+    static QList<QMap<QString, QString>> readXmlRecordList(const QString& path);
+
     // ---- Settings files (context/ConfigFiles.cpp)
 
     // Requests to CModifyConfigFile, which explains them. They are dropped while there is no writer.
@@ -257,6 +270,12 @@ public:
     static void migrateConfigFile(const QString& oldFile, const QString& newFile);
 
     // ---- The machine and its windows (context/Machine.cpp)
+
+    static bool isWindowsServer();
+    /// Also true on a system other than Windows.
+    static bool isVistaOrLater();
+    /// Like "Windows 7 64bit". Any other system is an "Unknown Windows".
+    static QString getWindowsVersionName();
 
     /// The first IPv4 address on a local network; empty when there is none.
     static QString getLocalIpAddress();

@@ -1,8 +1,25 @@
-#include "context/Forwarding.h"
+#include "context/CommonFun.h"
+#include "context/GlobalData.h"
 #include "platform/Network.h"
 #include "platform/ProcessWindows.h"
+#include "platform/SystemVersion.h"
 
 #include <QWindow>
+
+bool CommonFun::isWindowsServer()
+{
+    return platform::SystemVersion::current().isWindowsServer;
+}
+
+bool CommonFun::isVistaOrLater()
+{
+    return platform::SystemVersion::current().isVistaOrLater();
+}
+
+QString CommonFun::getWindowsVersionName()
+{
+    return platform::SystemVersion::current().windowsName();
+}
 
 QString CommonFun::getLocalIpAddress()
 {

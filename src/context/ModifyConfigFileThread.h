@@ -28,7 +28,7 @@ public:
     void changeConfigValue(const QString& file, const QString& key, const QVariant& value, int format);
     /// Opens the store once for all values. An empty key is skipped.
     void changeConfigValues(const QString& file, const QMap<QString, QVariant>& values, int format);
-    /// The name of a group removes the whole group.
+    /// The name of a group removes the whole group, and the empty key everything.
     void removeConfigKey(const QString& file, const QString& key, int format);
     /// Writes on the calling thread, without regard to the queue.
     void writeConfigValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format);

@@ -38,7 +38,7 @@ QString bubblePadding(const QString& margin, const QString& borderWidth)
 
 int hexNumber(const QString& digits)
 {
-    return digits.toInt(nullptr, 16);
+    return static_cast<int>(digits.toUInt(nullptr, 16));
 }
 
 } // namespace

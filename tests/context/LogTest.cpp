@@ -1,10 +1,41 @@
 #include "context/Log.h"
 
+#include "context/CLogManger.h"
 #include "support/ContextFixture.h"
+
+#include <thread>
 
 using testing::ElementsAre;
 
 using Logging = ContextFixture;
+
+namespace {
+
+constexpr int kTimeWidth = 25;
+
+QStringList withoutTimes(QStringList lines)
+{
+    for (QString& line : lines)
+        line.remove(0, kTimeWidth);
+    return lines;
+}
+
+void begin(int level, const QString& origin)
+{
+    CLogManger::getInstance()->setLevel(level);
+    CLogManger::getInstance()->setOrigin(origin);
+}
+
+/// Waits until the log thread has written the text.
+void awaitInLog(const QString& path, const QByteArray& text)
+{
+    while (!readFile(path).contains(text)) {
+        QThread::msleep(1);
+        CLogManger::getInstance()->flush();
+    }
+}
+
+} // namespace
 
 TEST_F(Logging, StatementWritesTimeLevelOriginAndItsPieces)
 {
@@ -13,6 +44,114 @@ TEST_F(Logging, StatementWritesTimeLevelOriginAndItsPieces)
 
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_THAT(lines[0].left(25).toStdString(), testing::MatchesRegex(R"(\[....-..-.. ..:..:..\....\])"));
-    EXPECT_EQ(lines[0].mid(25), "[ERROR][LogTest.cpp:" + QString::number(line) + "]: 数据库 %2 key-7140");
+    EXPECT_THAT(lines[0].left(kTimeWidth).toStdString(), testing::MatchesRegex(R"(\[....-..-.. ..:..:..\....\])"));
+    EXPECT_EQ(lines[0].mid(kTimeWidth), "[ERROR][LogTest.cpp:" + QString::number(line) + "]: 数据库 %2 key-7140");
+}
+
+TEST_F(Logging, OnlyTheCStringLineFeedEndsAnEntry)
+{
+    begin(LogLevel::Info, "A.cpp:1");
+    *CLogManger::getInstance() << "one\n" << QString("\n") << "two";
+    EXPECT_THAT(logLines(), testing::IsEmpty());
+
+    *CLogManger::getInstance() << "\n"
+                               << "three"
+                               << "\n";
+    EXPECT_THAT(withoutTimes(logLines()), ElementsAre("[INFO][A.cpp:1]: one\n\ntwo", "[INFO][A.cpp:1]: three"));
+}
+
+TEST_F(Logging, StatementOfAnotherThreadDoesNotMixIn)
+{
+    begin(LogLevel::Warn, "Outer.cpp:1");
+    *CLogManger::getInstance() << "begun ";
+    std::thread([] {
+        begin(LogLevel::Fatal, "Inner.cpp:2");
+        *CLogManger::getInstance() << "between"
+                                   << "\n";
+    }).join();
+    *CLogManger::getInstance() << "and ended"
+                               << "\n";
+
+    EXPECT_THAT(withoutTimes(logLines()),
+                ElementsAre("[FATAL][Inner.cpp:2]: between", "[WARN][Outer.cpp:1]: begun and ended"));
+}
+
+TEST_F(Logging, BurstFromSeveralThreadsArrivesWholeAndInEachThreadsOrder)
+{
+    constexpr int kEntries = 150;
+    const QStringList origins{"a", "b", "c", "d"};
+    std::vector<std::thread> threads;
+    for (const QString& origin : origins) {
+        threads.emplace_back([origin] {
+            for (int number = 0; number < kEntries; ++number)
+                LogLine(LogLevel::Debug, origin) << number;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    const QStringList lines = withoutTimes(logLines());
+    for (const QString& origin : origins) {
+        const QString head = "[DEBUG][" + origin + "]: ";
+        QStringList expected;
+        for (int number = 0; number < kEntries; ++number)
+            expected.append(head + QString::number(number));
+        EXPECT_EQ(lines.filter(head), expected);
+    }
+}
+
+TEST_F(Logging, ClearingEmptiesTheFileAndLoggingGoesOn)
+{
+    VELMORA_LOG(Info) << "old";
+    ASSERT_EQ(logLines().size(), 1);
+
+    CLogManger::getInstance()->clearLogFile();
+    CLogManger::getInstance()->addLog(9, "B.cpp:2", "new");
+    EXPECT_THAT(withoutTimes(logLines()), ElementsAre("[][B.cpp:2]: new"));
+}
+
+TEST(LogBuilder, DoesNothingBeforeAndAfterTheHostsLogAndFindsEachNewOne)
+{
+    const auto useEverything = [] {
+        VELMORA_LOG(Error) << "lost";
+        CLogManger::getInstance()->flush();
+        CLogManger::getInstance()->clearLogFile();
+        EXPECT_EQ(CLogManger::getInstance()->logFile(), nullptr);
+    };
+    useEverything();
+
+    GlobalData context;
+    CommonFun::setGlobalData(&context);
+    for (const char* path : {"first.log", "second.log"}) {
+        {
+            LogFile file(path);
+            CLogThread thread;
+            thread.start();
+            context.setLogFile(&file);
+            context.setLogThread(&thread);
+
+            VELMORA_LOG(Error) << "kept";
+            ASSERT_EQ(thread.logFile(), &file);
+            awaitInLog(path, "kept");
+        }
+        useEverything(); // The context still points to both.
+        EXPECT_EQ(readFile(path).count('\n'), 1);
+    }
+    CommonFun::setGlobalData(nullptr);
+}
+
+TEST(LogThread, StopEndsAnIdleWriterAndLeavesQueuedEntriesUnwritten)
+{
+    LogFile file("app.log");
+    CLogThread thread;
+    thread.setLogFile(&file);
+    thread.start();
+    thread.stop();
+    thread.wait();
+
+    thread.addLog(LogLevel::Info, "A.cpp:1", "late");
+    thread.start();
+    thread.wait();
+    file.flush();
+    EXPECT_EQ(readFile("app.log"), "");
 }

@@ -1,0 +1,106 @@
+#include "BuildSettings.h"
+#include "context/ModifyConfigFileThread.h"
+#include "platform/Settings.h"
+#include "support/ContextFixture.h"
+
+#include <QFile>
+#include <QSemaphore>
+
+namespace {
+
+constexpr int kIni = CModifyConfigFile::kIniFormat;
+
+class SettingsWriter : public ContextFixture
+{
+protected:
+    SettingsWriter() { startSettingsWriter(); }
+
+    QByteArray writtenFile()
+    {
+        awaitSettingsWrites();
+        return readFile(file);
+    }
+
+    const QString file = homePath("settings.ini");
+};
+
+} // namespace
+
+TEST_F(SettingsWriter, WritesAreCarriedOutInTheirOrder)
+{
+    CommonFun::changeConfigValues(file, {{"", 1}, {"/gone/a", 1}, {"/gone/b", 2}, {"/kept/name", "first"}}, kIni);
+    CommonFun::removeConfigKey(file, "/gone", kIni);
+    CommonFun::changeConfigValue(file, "/kept/name", "第二", kIni);
+
+    EXPECT_EQ(writtenFile(), "[kept]\nname=第二\n");
+    EXPECT_EQ(CommonFun::readConfigValue(file, "/kept/name", 7), "第二");
+    EXPECT_EQ(CommonFun::readConfigValue(file, "/gone/a", 7), 7);
+    EXPECT_TRUE(CommonFun::containsConfigKey(file, "/kept/name"));
+    EXPECT_FALSE(CommonFun::containsConfigKey(file, "/gone/a"));
+}
+
+TEST_F(SettingsWriter, CallerDoesNotWaitAndAnImmediateWritePassesTheQueue)
+{
+    QSemaphore gate;
+    QMetaObject::invokeMethod(
+        CModifyConfigFile::instance(), [&] { gate.acquire(); }, Qt::QueuedConnection);
+    CommonFun::changeConfigValue(file, "/g/k", "queued", kIni);
+    CommonFun::changeConfigValuesNow(file, {{"/g/k", "now"}}, kIni);
+    EXPECT_EQ(readFile(file), "[g]\nk=now\n");
+
+    gate.release();
+    EXPECT_EQ(writtenFile(), "[g]\nk=queued\n");
+}
+
+TEST_F(SettingsWriter, EveryOtherFormatMeansTheNativeStore)
+{
+    const QString key = R"(HKEY_CURRENT_USER\Software\Velmora)";
+    CommonFun::changeConfigValue(key, "zero", 0, 0);
+    CommonFun::changeConfigValues(key, {{"two", 2}, {"removed", 3}}, 2);
+    CommonFun::removeConfigKey(key, "removed", -1);
+    awaitSettingsWrites();
+
+    EXPECT_THAT(platform::NativeStore(key).allKeys(), testing::ElementsAre("two", "zero"));
+    EXPECT_FALSE(QFile::exists(key));
+}
+
+TEST_F(SettingsWriter, EmptyBatchIsNotEvenAskedFor)
+{
+    int batches = 0;
+    QObject::connect(CModifyConfigFile::instance(), &CModifyConfigFile::signal_changeConfigValues, [&] { ++batches; });
+    writeFile("old.ini", "outside=1\n");
+    CommonFun::changeConfigValues(file, {}, kIni);
+    CommonFun::migrateConfigFile("old.ini", file);
+    EXPECT_EQ(batches, 0);
+
+    CommonFun::changeConfigValues(file, {{"k", 1}}, kIni);
+    EXPECT_EQ(batches, 1);
+}
+
+TEST_F(SettingsWriter, ReleaseCarriesOutQueuedWritesAndLaterOnesAreDropped)
+{
+    constexpr int kWrites = 50;
+    for (int number = 1; number <= kWrites; ++number)
+        CommonFun::changeConfigValue(file, "/g/k", number, kIni);
+    CommonFun::releaseConfigWriter();
+
+    EXPECT_EQ(CModifyConfigFile::instance(), nullptr);
+    EXPECT_EQ(context().getModifyConfigFile(), nullptr);
+    CommonFun::changeConfigValue(file, "/g/k", "late", kIni);
+    CommonFun::changeConfigValuesNow(file, {{"/g/k", "late"}}, kIni);
+    EXPECT_EQ(readFile(file), "[g]\nk=50\n");
+}
+
+TEST_F(SettingsWriter, MigrationShortensRoomIdsAndCopiesTheOtherGroups)
+{
+    const QByteArray server = BuildSettings::OLD_CONFERENCE_SERVER;
+    const QByteArray room = "room1@conference." + (server.isEmpty() ? "im" : server);
+    const QByteArray old = "outside=1\n[DialogOpen]\nids=" + room + ", room2@c.im\n[RoomMsgSet]\n" + room +
+                           "=03\n[basicSetting]\nsub\\conference=conference\n";
+    writeFile("old.ini", old);
+    CommonFun::migrateConfigFile("old.ini", file);
+
+    EXPECT_EQ(writtenFile(), "[DialogOpen]\nids=room1@c.im, room2@c.im\n\n[RoomMsgSet]\nroom1%40c.im=3\n\n"
+                             "[basicSetting]\nsub\\conference=conference\n");
+    EXPECT_EQ(readFile("old.ini"), old);
+}

@@ -1,0 +1,66 @@
+#include "records/ThemeData.h"
+#include "support/ContextFixture.h"
+
+#include <QColor>
+
+using Theme = ContextFixture;
+
+TEST(NoContext, HasNoTheme)
+{
+    EXPECT_TRUE(CommonFun::currentTheme().isEmpty());
+}
+
+TEST_F(Theme, GreenOneIsInstalledOnFirstRequestAndOnlyThenCanBeUpdated)
+{
+    ThemeData grey;
+    grey.themeKey = "ThemeGrey";
+    CommonFun::updateTheme(grey);
+    EXPECT_TRUE(context().getTheme().isEmpty());
+
+    const ThemeData green = CommonFun::currentTheme();
+    EXPECT_EQ(context().getTheme().themeKey, "ThemeGreen");
+    EXPECT_EQ(green.mainColor, "#34BB9C");
+    EXPECT_EQ(green.iconAppNewHover, "Resources/NewThemes/ThemeGreen/icon_appNew_hover.png");
+    EXPECT_EQ(green.leftBubbleBorderImage,
+              "url(images/Bubbles/bg_chat_bubble_default_left_22_3_3_9.png) 22 3 3 9 fill stretch stretch");
+    EXPECT_EQ(green.rightBubbleBorderWidth, "22px 9px 3px 3px");
+
+    CommonFun::updateTheme(grey);
+    EXPECT_EQ(CommonFun::currentTheme().themeKey, "ThemeGrey");
+    EXPECT_EQ(CommonFun::currentTheme().mainColor, "");
+}
+
+TEST(ThemeRecord, BubbleImageNeedsFourSlicesBeforeItsLastDot)
+{
+    ThemeData theme;
+    theme.setRightBubbleImage("v1.0/%2_1_2_3_4.png");
+    theme.setRightBubbleImage("5_6_7.png");
+    EXPECT_EQ(theme.rightBubbleBorderImage, "url(v1.0/%2_1_2_3_4.png) 1 2 3 4 fill stretch stretch");
+    EXPECT_EQ(theme.rightBubbleBorderWidth, "1px 2px 3px 4px");
+
+    theme.setLeftBubbleImage("5_6_7_8");
+    EXPECT_EQ(theme.leftBubbleBorderWidth, "5px 6px 7px 8px");
+}
+
+TEST(ThemeRecord, PaddingIsTheMarginLessTheBorderOrElseTheMarginItself)
+{
+    ThemeData theme;
+    theme.setLeftBubbleImage("b_22_3_3_9.png");
+    theme.setLeftBubbleMargin("24px 10px 12px auto");
+    EXPECT_EQ(theme.leftBubblePadding, "2px 7px 9px -9px");
+
+    theme.setLeftBubbleMargin("4px 8px");
+    EXPECT_EQ(theme.leftBubblePadding, "4px 8px");
+    theme.setRightBubbleMargin("1px 2px 3px 4px");
+    EXPECT_EQ(theme.rightBubblePadding, "1px 2px 3px 4px");
+}
+
+TEST(ThemeRecord, HexadecimalColoursAreRead)
+{
+    EXPECT_EQ(ThemeData::colorFromHex("34BB9C80"), QColor(52, 187, 156, 128));
+    EXPECT_EQ(ThemeData::colorFromHex("34BB9C"), QColor(52, 187, 156));
+    EXPECT_EQ(ThemeData::colorFromHex("-1zz9C-1"), QColor(0, 0, 156, 0));
+    EXPECT_EQ(ThemeData::colorFromHex(""), QColor(Qt::black));
+    EXPECT_EQ(CommonFun::hexToRgbText("#34BB9C"), "52,187,156");
+    EXPECT_EQ(CommonFun::hexToRgbText("FFzzFF"), "255,0,255");
+}

@@ -1,0 +1,65 @@
+#include "platform/CrashText.h"
+#include "platform/Screen.h"
+#include "platform/Settings.h"
+#include "platform/SystemVersion.h"
+#include "support/Testing.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+const int dpiAtLoad = getScreenLogicalDpi();
+
+} // namespace
+
+TEST(Screen, DpiIsStandardAtLoadAndTheScreensAfterwards)
+{
+    EXPECT_EQ(dpiAtLoad, 96);
+    EXPECT_EQ(getScreenLogicalDpi(), qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX()));
+}
+
+TEST(NativeStore, KeysStayBelowTheConfigurationFolder)
+{
+    platform::NativeStore(R"(HKEY_CURRENT_USER\Software\Velmora)").setValue("name", "值");
+    const QString climbing = "../../../escaped";
+    platform::NativeStore(climbing).setValue("name", "other");
+
+    EXPECT_EQ(platform::NativeStore("HKEY_CURRENT_USER/Software/Velmora").value("name"), "值");
+    EXPECT_EQ(platform::NativeStore(climbing).value("name"), "other");
+    EXPECT_THAT(QDir::home().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                testing::ElementsAre(".config"));
+}
+
+TEST(CrashText, NamesBothAddressesWithoutASeparator)
+{
+    EXPECT_EQ(getCrashText(4096, 8192), "程序崩溃，AddrPC_Offset=4096AddrFrame.Offset=8192");
+
+    ucontext_t context{};
+    ASSERT_EQ(getcontext(&context), 0);
+    EXPECT_THAT(getCrashText(context).toStdString(), testing::ContainsRegex("AddrPC_Offset=[1-9][0-9]+AddrFrame"));
+}
+
+TEST(SystemVersion, NamesTheReleaseAndTheWordSize)
+{
+    using Version = QOperatingSystemVersion;
+    const struct
+    {
+        platform::SystemVersion system;
+        const char* name;
+        bool vistaOrLater;
+    } cases[] = {
+        {{{Version::Windows, 5, 1}, "i386"}, "Windows XP 32bit", false},
+        {{{Version::Windows, 5, 2}, "ia64"}, "Windows Server 2003 64bit", false},
+        {{{Version::Windows, 6, 0}, "i386"}, "Windows Vista 32bit", true},
+        {{{Version::Windows, 6, 3}, "x86_64"}, "Windows 8.1 64bit", true},
+        {{{Version::Windows, 10, 4}, "x86_64"}, "Windows 10 64bit", true},
+        {{{Version::Windows, 5, 0}, "i386"}, "Unknown Windows 32bit", false},
+        {{{Version::Unknown, 5, 1}, "x86_64"}, "Unknown Windows 64bit", true},
+    };
+    for (const auto& [system, name, vistaOrLater] : cases) {
+        EXPECT_EQ(system.windowsName(), name);
+        EXPECT_EQ(system.isVistaOrLater(), vistaOrLater) << name;
+    }
+}
