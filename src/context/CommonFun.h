@@ -28,6 +28,7 @@ struct ColorEntry;
 struct CServiceNumData;
 struct FourStrings;
 struct FriendData;
+struct ImageRefData;
 struct MucData;
 struct MyProfileData;
 struct SessionSettingData;
@@ -457,6 +458,9 @@ public:
     /// The local paths of the pictures in the body that have src, type and style, without those that stand in for a
     /// failed download. A "../" path is taken from the account's base folder.
     static QStringList collectImagePaths(const QString& html, bool includeEmoticons);
+    /// The pictures in the body that have src, name and fileid, by name; a name without a "." gets ".jpg". A tag
+    /// without a sequence takes that of the chat's stored message with its msgid (db/customer_service/ImageRefs.cpp).
+    static QMap<QString, ImageRefData> collectImageRefs(const QString& html, const QString& chatId);
 
     // ---- Message cards (common/MessageCards.cpp)
     //

@@ -135,10 +135,7 @@ bool DatabaseFile::hasTable(const QString& table)
 bool DatabaseFile::hasColumn(const QString& table, const QString& column)
 {
     const QMap<QString, QString> cached = schema();
-    if (!cached.isEmpty())
-        return cached.value(table).contains(column);
-    return sql::exists(connection(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? AND sql LIKE ?",
-                       table, sql::containing(column));
+    return cached.isEmpty() ? tableMentions(connection(), table, column) : cached.value(table).contains(column);
 }
 
 bool DatabaseFile::hasIndex(const QString& table, const QString& suffix)
@@ -161,7 +158,7 @@ void DatabaseFile::upgrade(const Table& table)
 {
     for (const char* definition : table.upgrades) {
         if (!hasColumn(table.name, columnName(definition)))
-            sql::run(connection(), "ALTER TABLE " + sql::identifier(table.name) + " ADD " + definition);
+            addColumn(connection(), table.name, definition);
     }
 }
 

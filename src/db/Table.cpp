@@ -17,6 +17,11 @@ sql::Result createTable(const QSqlDatabase& db, const Table& table)
     return created;
 }
 
+void addColumn(const QSqlDatabase& db, const QString& table, const char* definition)
+{
+    sql::run(db, "ALTER TABLE " + sql::identifier(table) + " ADD " + definition);
+}
+
 void createIndex(const QSqlDatabase& db, const QString& table, const Index& index)
 {
     sql::run(db, "CREATE INDEX " + sql::identifier(table + index.suffix) + " on " + sql::identifier(table) + '(' +
@@ -26,6 +31,12 @@ void createIndex(const QSqlDatabase& db, const QString& table, const Index& inde
 bool tableExists(const QSqlDatabase& db, const QString& table)
 {
     return sql::exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", table);
+}
+
+bool tableMentions(const QSqlDatabase& db, const QString& table, const QString& word)
+{
+    return sql::exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? AND sql LIKE ?", table,
+                       sql::containing(word));
 }
 
 bool isTableWritable(const QSqlDatabase& db, const QString& table, const char* keyColumn)

@@ -31,10 +31,13 @@ QString columnName(const char* definition);
 
 /// Creates the table and then its indexes; the result is the table's.
 sql::Result createTable(const QSqlDatabase& db, const Table& table);
+void addColumn(const QSqlDatabase& db, const QString& table, const char* definition);
 void createIndex(const QSqlDatabase& db, const QString& table, const Index& index);
 
 /// Asks the file for a table of exactly that unquoted name.
 bool tableExists(const QSqlDatabase& db, const QString& table);
+/// Asks the file whether the table's CREATE text holds the word, in any case.
+bool tableMentions(const QSqlDatabase& db, const QString& table, const QString& word);
 
 /// Whether a row can be written: inserts one with the key "checkid", and deletes it again.
 bool isTableWritable(const QSqlDatabase& db, const QString& table, const char* keyColumn);

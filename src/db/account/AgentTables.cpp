@@ -34,7 +34,7 @@ void AgentDBManager::createAgentMessageTable()
 {
     file().ensure({"agentMessage",
                    kMessageColumns,
-                   /*upgrades*/ {"picSubDir VARCHAR(10)", "bIsSecurity INT"},
+                   kAgentMessageUpgrades,
                    /*indexes*/
                    {{"_index1", "unique_jid"},
                     {"_index3", "messageid"},

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 inline constexpr char kMessageColumns[] =
     "id VARCHAR(20) PRIMARY KEY, jid VARCHAR(100), unique_jid VARCHAR(100), sender VARCHAR(100), "
     "time VARCHAR(100), content TEXT, true_content TEXT, message_flag VARCHAR(20), "
@@ -12,6 +14,9 @@ inline constexpr char kMessageColumns[] =
     "messageid VARCHAR(100), videoRotate VARCHAR(5), extension1 VARCHAR(100), "
     "extension2 VARCHAR(100), extension3 VARCHAR(20), atlist TEXT, sequenceId INT64, "
     "picSubDir VARCHAR(10), bIsSecurity INT";
+
+/// The columns that an older table of the agent's may lack.
+inline const std::vector<const char*> kAgentMessageUpgrades{"picSubDir VARCHAR(10)", "bIsSecurity INT"};
 
 /// The start of a SELECT of whole rows, in stored order; a table's name follows it.
 inline const QString MSG_SELECT_COLUMNS =

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "db/workers/DBWorker.h"
+#include "records/AgentData.h"
+#include "records/CSChannelData.h"
 #include "records/DBServiceData.h"
 #include "records/DingMsgData.h"
 #include "records/MucData.h"
@@ -334,6 +336,66 @@ public slots:
                                               const QString& strVersion);
 
     // ---- Customer service (CustomerServiceRequests.cpp)
+
+public:
+    void saveChannel(const CSChannelData& channelData) { emit signal_saveChannel(channelData); }
+    void saveQuickReply(const CstSrvQukRplyData& qukRplyData) { emit signal_saveQuickReply(qukRplyData); }
+    void deleteQuickReply(const QString& qukRplyId) { emit signal_deleteQuickReply(qukRplyId); }
+    void saveAgentSessionId(const QString& strSessionId, const QString& strAgentSessionId)
+    {
+        emit signal_saveAgentSessionId(strSessionId, strAgentSessionId);
+    }
+    void saveCommentAgentSession(const QString& strAgentSessionId)
+    {
+        emit signal_saveCommentAgentSession(strAgentSessionId);
+    }
+    void saveChatSum(const ChatSummaryData& qukRplyData) { emit signal_saveChatSum(qukRplyData); }
+    void deleteChatSum(const QString& qukRplyId) { emit signal_deleteChatSum(qukRplyId); }
+    void saveChannelQuickReply(const CstSrvQukRplyData& qukRplyData) { emit signal_saveChannelQuickReply(qukRplyData); }
+    void deleteChannelQuickReply(const QString& qukRplyId) { emit signal_deleteChannelQuickReply(qukRplyId); }
+    void saveChannelTopList(const QString& strUserID, const QString& channelTopList)
+    {
+        emit signal_saveChannelTopList(strUserID, channelTopList);
+    }
+    void saveChatSumAgentSession(const QString& strAgentSessionId)
+    {
+        emit signal_saveChatSumAgentSession(strAgentSessionId);
+    }
+    void saveVersion(const QString& strJid, const QString& strKind, const QString& version)
+    {
+        emit signal_saveVersion(strJid, strKind, version);
+    }
+    void saveAgentInfoList(const QList<AgentData>& listAgentData) { emit signal_saveAgentInfoList(listAgentData); }
+
+signals:
+    void signal_saveChannel(const CSChannelData& channelData);
+    void signal_saveQuickReply(const CstSrvQukRplyData& qukRplyData);
+    void signal_deleteQuickReply(const QString& qukRplyId);
+    void signal_saveAgentSessionId(const QString& strSessionId, const QString& strAgentSessionId);
+    void signal_saveCommentAgentSession(const QString& strAgentSessionId);
+    void signal_saveChatSum(const ChatSummaryData& qukRplyData);
+    void signal_deleteChatSum(const QString& qukRplyId);
+    void signal_saveChannelQuickReply(const CstSrvQukRplyData& qukRplyData);
+    void signal_deleteChannelQuickReply(const QString& qukRplyId);
+    void signal_saveChannelTopList(const QString& strUserID, const QString& channelTopList);
+    void signal_saveChatSumAgentSession(const QString& strAgentSessionId);
+    void signal_saveVersion(const QString& strJid, const QString& strKind, const QString& version);
+    void signal_saveAgentInfoList(const QList<AgentData>& listAgentData);
+
+public slots:
+    void slot_saveChannel(const CSChannelData& channelData);
+    void slot_saveQuickReply(const CstSrvQukRplyData& qukRplyData);
+    void slot_deleteQuickReply(const QString& qukRplyId);
+    void slot_saveAgentSessionId(const QString& strSessionId, const QString& strAgentSessionId);
+    void slot_saveCommentAgentSession(const QString& strAgentSessionId);
+    void slot_saveChatSum(const ChatSummaryData& qukRplyData);
+    void slot_deleteChatSum(const QString& qukRplyId);
+    void slot_saveChannelQuickReply(const CstSrvQukRplyData& qukRplyData);
+    void slot_deleteChannelQuickReply(const QString& qukRplyId);
+    void slot_saveChannelTopList(const QString& strUserID, const QString& channelTopList);
+    void slot_saveChatSumAgentSession(const QString& strAgentSessionId);
+    void slot_saveVersion(const QString& strJid, const QString& strKind, const QString& version);
+    void slot_saveAgentInfoList(const QList<AgentData>& listAgentData);
 
     // ---- Ding messages (DingRequests.cpp)
 
