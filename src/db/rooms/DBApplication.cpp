@@ -1,7 +1,7 @@
 #include "db/rooms/DBApplication.h"
 
 #include "db/DB.h"
-#include "db/rooms/VersionColumn.h"
+#include "db/VersionColumn.h"
 #include "db/sql/Sql.h"
 
 namespace {

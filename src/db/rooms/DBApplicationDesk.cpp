@@ -1,7 +1,7 @@
 // Saving the desk lists, and their versions.
 #include "db/DB.h"
+#include "db/VersionColumn.h"
 #include "db/rooms/DBApplication.h"
-#include "db/rooms/VersionColumn.h"
 #include "db/sql/Sql.h"
 
 #include <functional>

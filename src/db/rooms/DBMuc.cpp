@@ -1,8 +1,8 @@
 #include "db/rooms/DBMuc.h"
 
 #include "db/DB.h"
-#include "db/rooms/Keyed.h"
-#include "db/rooms/VersionColumn.h"
+#include "db/Keyed.h"
+#include "db/VersionColumn.h"
 #include "db/sql/Sql.h"
 #include "records/TextList.h"
 

@@ -1,6 +1,6 @@
 #include "db/DB.h"
+#include "db/Keyed.h"
 #include "db/rooms/DBMuc.h"
-#include "db/rooms/Keyed.h"
 #include "db/sql/Sql.h"
 
 namespace {

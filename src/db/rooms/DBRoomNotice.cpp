@@ -1,7 +1,7 @@
 #include "db/rooms/DBRoomNotice.h"
 
 #include "db/DB.h"
-#include "db/rooms/Keyed.h"
+#include "db/Keyed.h"
 #include "db/sql/Sql.h"
 
 using sql::NullOnInsert;

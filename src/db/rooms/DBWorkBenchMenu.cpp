@@ -1,8 +1,8 @@
 #include "db/rooms/DBWorkBenchMenu.h"
 
 #include "db/DB.h"
-#include "db/rooms/Keyed.h"
-#include "db/rooms/VersionColumn.h"
+#include "db/Keyed.h"
+#include "db/VersionColumn.h"
 #include "db/sql/Sql.h"
 
 namespace {

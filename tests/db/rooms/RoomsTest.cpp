@@ -1,6 +1,6 @@
-#include "RoomsFixture.h"
 #include "db/rooms/DBMuc.h"
 #include "db/rooms/DBRoomNotice.h"
+#include "support/BasicInfoFixture.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -57,7 +57,7 @@ QStringList ids(const Rooms& rooms)
 
 } // namespace
 
-using Rooms = RoomsFixture;
+using Rooms = BasicInfoFixture;
 
 TEST_F(Rooms, EveryColumnIsStoredAndReadBack)
 {

@@ -1,5 +1,5 @@
-#include "RoomsFixture.h"
 #include "db/rooms/DBServiceNumber.h"
+#include "support/BasicInfoFixture.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -22,7 +22,7 @@ DBServiceData withMenu(const QString& code, const QString& menu)
 
 } // namespace
 
-using ServiceAccounts = RoomsFixture;
+using ServiceAccounts = BasicInfoFixture;
 
 TEST_F(ServiceAccounts, EveryColumnIsStoredAndReadBackInBothForms)
 {

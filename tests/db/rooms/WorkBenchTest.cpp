@@ -1,8 +1,8 @@
-#include "RoomsFixture.h"
 #include "db/DB.h"
 #include "db/rooms/DBApplication.h"
 #include "db/rooms/DBWorkBenchMenu.h"
 #include "db/sql/Sql.h"
+#include "support/BasicInfoFixture.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -52,7 +52,7 @@ QStringList deskVersions(const QString& role)
            DBApplication::getIntelligentVersion(role);
 }
 
-class WorkBench : public RoomsFixture
+class WorkBench : public BasicInfoFixture
 {
 protected:
     /// Saves into all five lists, each under a version of its own unless the version is empty.

@@ -5,8 +5,8 @@
 #include <QString>
 
 /// The records by one of their texts. A later record replaces an earlier one with the same key.
-template <typename Record>
-QMap<QString, Record> keyedBy(QString Record::*key, const QList<Record>& records)
+template <typename Record, typename RecordOrBase>
+QMap<QString, Record> keyedBy(QString RecordOrBase::*key, const QList<Record>& records)
 {
     QMap<QString, Record> map;
     for (const Record& record : records)

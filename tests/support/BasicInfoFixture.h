@@ -5,7 +5,7 @@
 #include "support/AccountFixture.h"
 
 /// An open account whose basic-info worker gets its requests queued from the test's thread.
-class RoomsFixture : public AccountFixture
+class BasicInfoFixture : public AccountFixture
 {
 protected:
     void await() { awaitWorker(worker); }

@@ -1,4 +1,4 @@
-#include "db/rooms/VersionColumn.h"
+#include "db/VersionColumn.h"
 
 #include "db/DB.h"
 #include "db/sql/Sql.h"
