@@ -3,8 +3,13 @@
 #include "db/workers/DBWorker.h"
 #include "records/AgentData.h"
 #include "records/CSChannelData.h"
+#include "records/DBFriendData.h"
+#include "records/DBLoginData.h"
 #include "records/DBServiceData.h"
 #include "records/DingMsgData.h"
+#include "records/FriendData.h"
+#include "records/GroupData.h"
+#include "records/LocalFileData.h"
 #include "records/MucData.h"
 #include "records/MucMemberData.h"
 #include "records/WorkBenchData.h"
@@ -38,9 +43,307 @@ public slots:
 
     // ---- The roster, its groups, stamps and contact lists (ContactRequests.cpp)
 
+public:
+    void batchSaveFriendInfoList(const QList<FriendData>& listFrddata)
+    {
+        emit signal_batchSaveFriendInfoList(listFrddata);
+    }
+    void delFriendInfoByJid(const QString& myjid, const QString& frdjid, bool bInnerFriend)
+    {
+        emit signal_delFriendInfoByJid(myjid, frdjid, bInnerFriend);
+    }
+    void updateFriendMysetName(const QString& strJid, const QString& strMysetName, const QString& strMysetNamePY)
+    {
+        emit signal_updateFriendMysetName(strJid, strMysetName, strMysetNamePY);
+    }
+    void updateFriendPhotoName(const QString& strJid, const QString& strPhotoName)
+    {
+        emit signal_updateFriendPhotoName(strJid, strPhotoName);
+    }
+    void updateFriendFirstNamePY(const QMap<QString, QString>& mapData)
+    {
+        emit signal_updateFriendFirstNamePY(mapData);
+    }
+    void saveGroup(const CRosterInfoData& groupData) { emit signal_saveGroup(groupData); }
+    void delGroupById(const QString& strGroupId) { emit signal_delGroupById(strGroupId); }
+    void updateGroup(const QString& strGroupId, const QString& strGroupName)
+    {
+        emit signal_updateGroup(strGroupId, strGroupName);
+    }
+    void saveGroupFriendVersion(const QString& strMyJid, const QString& strVersion)
+    {
+        emit signal_saveGroupFriendVersion(strMyJid, strVersion);
+    }
+    void saveOutsideFriendGroup(const CRosterInfoData& groupData) { emit signal_saveOutsideFriendGroup(groupData); }
+    void delOutsideFriendGroupById(const QString& strGroupId) { emit signal_delOutsideFriendGroupById(strGroupId); }
+    void updateOutsideFriendGroup(const QString& strGroupId, const QString& strGroupName)
+    {
+        emit signal_updateOutsideFriendGroup(strGroupId, strGroupName);
+    }
+    void saveOutsideGroupFriendVersion(const QString& strMyJid, const QString& strVersion)
+    {
+        emit signal_saveOutsideGroupFriendVersion(strMyJid, strVersion);
+    }
+    /// A version is -1 until one is saved, and 0 when it is not a number.
+    void getGroupVersionInfo(const QString& strMyJid) { emit signal_getGroupVersionInfo(strMyJid); }
+    void updateLatestSessionSettingTime(const QString& strLatestTime)
+    {
+        emit signal_updateLatestSessionSettingTime(strLatestTime);
+    }
+    void updateLatestGroupTime(const QString& strLatestTime) { emit signal_updateLatestGroupTime(strLatestTime); }
+    void saveMyFavRoomsVersion(qint64 nVersion) { emit signal_saveMyFavRoomsVersion(nVersion); }
+    void saveMyBlackListVersion(qint64 nVersion) { emit signal_saveMyBlackListVersion(nVersion); }
+    void saveBatchBlackList(const QList<FriendData>& datalist) { emit signal_saveBatchBlackList(datalist); }
+    void deleteBlackListById(const QStringList& strlistUids) { emit signal_deleteBlackListById(strlistUids); }
+    void updateTimeAndJids(const QString& strMyJid, const QString& strLastTime, const QString& strConcernedJids)
+    {
+        emit signal_updateTimeAndJids(strMyJid, strLastTime, strConcernedJids);
+    }
+    void saveDeletedFriend(const QString& jid) { emit signal_saveDeletedFriend(jid); }
+    void deleteFromTable(const QString& myjid, const QString& frdjid) { emit signal_deleteFromTable(myjid, frdjid); }
+    /// Type 0 is the cloud images; any other, the promotion images.
+    void updateEmoVersion(int nType, const QString& strVersion) { emit signal_updateEmoVersion(nType, strVersion); }
+
+signals:
+    void signal_batchSaveFriendInfoList(const QList<FriendData>& listFrddata);
+    void signal_delFriendInfoByJid(const QString& myjid, const QString& frdjid, bool bInnerFriend);
+    void signal_updateFriendMysetName(const QString& strJid, const QString& strMysetName,
+                                      const QString& strMysetNamePY);
+    void signal_updateFriendPhotoName(const QString& strJid, const QString& strPhotoName);
+    void signal_updateFriendFirstNamePY(const QMap<QString, QString>& mapData);
+    void signal_saveGroup(const CRosterInfoData& groupData);
+    void signal_delGroupById(const QString& strGroupId);
+    void signal_updateGroup(const QString& strGroupId, const QString& strGroupName);
+    void signal_saveGroupFriendVersion(const QString& strMyJid, const QString& strVersion);
+    void signal_saveOutsideFriendGroup(const CRosterInfoData& groupData);
+    void signal_delOutsideFriendGroupById(const QString& strGroupId);
+    void signal_updateOutsideFriendGroup(const QString& strGroupId, const QString& strGroupName);
+    void signal_saveOutsideGroupFriendVersion(const QString& strMyJid, const QString& strVersion);
+    void signal_getGroupVersionInfo(const QString& strMyJid);
+    void signal_updateLatestSessionSettingTime(const QString& strLatestTime);
+    void signal_updateLatestGroupTime(const QString& strLatestTime);
+    void signal_saveMyFavRoomsVersion(qint64 nVersion);
+    void signal_saveMyBlackListVersion(qint64 nVersion);
+    void signal_saveBatchBlackList(const QList<FriendData>& datalist);
+    void signal_deleteBlackListById(const QStringList& strlistUids);
+    void signal_updateTimeAndJids(const QString& strMyJid, const QString& strLastTime, const QString& strConcernedJids);
+    void signal_saveDeletedFriend(const QString& jid);
+    void signal_deleteFromTable(const QString& myjid, const QString& frdjid);
+    void signal_updateEmoVersion(int nType, const QString& strVersion);
+
+    void signal_getGroupVersionInfoResult(const QList<GroupData>& listInnerGroup, const QList<GroupData>& listOutGroup,
+                                          int nInnerVersion, int nOutVersion);
+
+public slots:
+    void slot_batchSaveFriendInfoList(const QList<FriendData>& listFrddata);
+    void slot_delFriendInfoByJid(const QString& myjid, const QString& frdjid, bool bInnerFriend);
+    void slot_updateFriendMysetName(const QString& strJid, const QString& strMysetName, const QString& strMysetNamePY);
+    void slot_updateFriendPhotoName(const QString& strJid, const QString& strPhotoName);
+    void slot_updateFriendFirstNamePY(const QMap<QString, QString>& mapData);
+    void slot_saveGroup(const CRosterInfoData& groupData);
+    void slot_delGroupById(const QString& strGroupId);
+    void slot_updateGroup(const QString& strGroupId, const QString& strGroupName);
+    void slot_saveGroupFriendVersion(const QString& strMyJid, const QString& strVersion);
+    void slot_saveOutsideFriendGroup(const CRosterInfoData& groupData);
+    void slot_delOutsideFriendGroupById(const QString& strGroupId);
+    void slot_updateOutsideFriendGroup(const QString& strGroupId, const QString& strGroupName);
+    void slot_saveOutsideGroupFriendVersion(const QString& strMyJid, const QString& strVersion);
+    void slot_getGroupVersionInfo(const QString& strMyJid);
+    void slot_updateLatestSessionSettingTime(const QString& strLatestTime);
+    void slot_updateLatestGroupTime(const QString& strLatestTime);
+    void slot_saveMyFavRoomsVersion(qint64 nVersion);
+    void slot_saveMyBlackListVersion(qint64 nVersion);
+    void slot_saveBatchBlackList(const QList<FriendData>& datalist);
+    void slot_deleteBlackListById(const QStringList& strlistUids);
+    void slot_updateTimeAndJids(const QString& strMyJid, const QString& strLastTime, const QString& strConcernedJids);
+    void slot_saveDeletedFriend(const QString& jid);
+    void slot_deleteFromTable(const QString& myjid, const QString& frdjid);
+    void slot_updateEmoVersion(int nType, const QString& strVersion);
+
     // ---- Recent chats and open sessions (RecentChatRequests.cpp)
 
+public:
+    void delLatestFriend(const QString& myjid, const QString& frdjid) { emit signal_delLatestFriend(myjid, frdjid); }
+    void delAllLatestFriend(const QString& jid) { emit signal_delAllLatestFriend(jid); }
+    void updateLatestMsg(const QString& strContactJid, const QString& strLastContent, const QString& strLastTime)
+    {
+        emit signal_updateLatestMsg(strContactJid, strLastContent, strLastTime);
+    }
+    void batchSaveLatestFriend(const QList<DBFriendData>& listLatestData)
+    {
+        emit signal_batchSaveLatestFriend(listLatestData);
+    }
+    /// Answers with signal_getLatestFriendDataResult.
+    void searchLatestFriend(const QString& strText) { emit signal_searchLatestFriend(strText); }
+    /// Answers with signal_getSessionTimeResult.
+    void getLatestSessionTime() { emit signal_getLatestSessionTime(); }
+    void updateSessionTopStatus(const QString& strJID, bool bIsTop, bool bIsServer)
+    {
+        emit signal_updateSessionTopStatus(strJID, bIsTop, bIsServer);
+    }
+    void deleteLocalSession(const QString& strJID) { emit signal_deleteLocalSession(strJID); }
+    void deleteLocalAllSession() { emit signal_deleteLocalAllSession(); }
+    void batchSaveUnCloseSession(const QList<DBFriendData>& listSessionData)
+    {
+        emit signal_batchSaveUnCloseSession(listSessionData);
+    }
+    void SaveUnCloseSessionListOrder(const QString& strUserID, const QString& strSessionListOrder)
+    {
+        emit signal_SaveUnCloseSessionListOrder(strUserID, strSessionListOrder);
+    }
+    void UpdateServiceNumSessionIsFold(const QString& strJID, bool bIsFold)
+    {
+        emit signal_UpdateServiceNumSessionIsFold(strJID, bIsFold);
+    }
+    void updateSessionAttachGroup(const QString& strSessionJID, const QString& strGroupID)
+    {
+        emit signal_updateSessionAttachGroup(strSessionJID, strGroupID);
+    }
+    /// Answers with the main list without the given sessions, with those sessions, and with the folded ones.
+    void getUnCloseSessionData(const QStringList& listNoMetion) { emit signal_getUnCloseSessionData(listNoMetion); }
+
+signals:
+    void signal_delLatestFriend(const QString& myjid, const QString& frdjid);
+    void signal_delAllLatestFriend(const QString& jid);
+    void signal_updateLatestMsg(const QString& strContactJid, const QString& strLastContent,
+                                const QString& strLastTime);
+    void signal_batchSaveLatestFriend(const QList<DBFriendData>& listLatestData);
+    void signal_searchLatestFriend(const QString& strText);
+    void signal_getLatestSessionTime();
+    void signal_updateSessionTopStatus(const QString& strJID, bool bIsTop, bool bIsServer);
+    void signal_deleteLocalSession(const QString& strJID);
+    void signal_deleteLocalAllSession();
+    void signal_batchSaveUnCloseSession(const QList<DBFriendData>& listSessionData);
+    void signal_SaveUnCloseSessionListOrder(const QString& strUserID, const QString& strSessionListOrder);
+    void signal_UpdateServiceNumSessionIsFold(const QString& strJID, bool bIsFold);
+    void signal_updateSessionAttachGroup(const QString& strSessionJID, const QString& strGroupID);
+    void signal_getUnCloseSessionData(const QStringList& listNoMetion);
+
+    void signal_getLatestFriendDataResult(const QMap<QString, FriendData>& mapFriendData);
+    void signal_getSessionTimeResult(const QMap<QString, QString>& mapSessionTime);
+    void signal_getUnCloseSessionDataResult(const QList<DBFriendData>& listOrderNormalUnCloseSession,
+                                            const QList<DBFriendData>& listOrderNoMetionSession,
+                                            const QList<DBFriendData>& listOrderInFoldServerSession);
+
+public slots:
+    void slot_delLatestFriend(const QString& myjid, const QString& frdjid);
+    void slot_delAllLatestFriend(const QString& jid);
+    void slot_updateLatestMsg(const QString& strContactJid, const QString& strLastContent, const QString& strLastTime);
+    void slot_batchSaveLatestFriend(const QList<DBFriendData>& listLatestData);
+    void slot_searchLatestFriend(const QString& strText);
+    void slot_getLatestSessionTime();
+    void slot_updateSessionTopStatus(const QString& strJID, bool bIsTop, bool bIsServer);
+    void slot_deleteLocalSession(const QString& strJID);
+    void slot_deleteLocalAllSession();
+    void slot_batchSaveUnCloseSession(const QList<DBFriendData>& listSessionData);
+    void slot_SaveUnCloseSessionListOrder(const QString& strUserID, const QString& strSessionListOrder);
+    void slot_UpdateServiceNumSessionIsFold(const QString& strJID, bool bIsFold);
+    void slot_updateSessionAttachGroup(const QString& strSessionJID, const QString& strGroupID);
+    void slot_getUnCloseSessionData(const QStringList& listNoMetion);
+
     // ---- Local files and remembered logins (LocalFileRequests.cpp)
+
+public:
+    void saveFileRecevieStatus(const QString& strFileID, const QString& strStatus)
+    {
+        emit signal_saveFileRecevieStatus(strFileID, strStatus);
+    }
+    void saveCloudFileLocalPath(const QString& strCloudFileID, const QString& strLocalPath)
+    {
+        emit signal_saveCloudFileLocalPath(strCloudFileID, strLocalPath);
+    }
+    void DeleteCloudFileLocalPath(const QString& strCloudFileID)
+    {
+        emit signal_DeleteCloudFileLocalPath(strCloudFileID);
+    }
+    void saveShareFileLocalPath(const QString& strShareFileID, const QString& strLocalPath)
+    {
+        emit signal_saveShareFileLocalPath(strShareFileID, strLocalPath);
+    }
+    void DeleteShareFileLocalPath(const QString& strShareFileID)
+    {
+        emit signal_DeleteShareFileLocalPath(strShareFileID);
+    }
+    void SaveFileStatus(const QString& strFileID, int iStatusIndex, int iStatus)
+    {
+        emit signal_SaveFileStatus(strFileID, iStatusIndex, iStatus);
+    }
+    void SaveVideoMessageInfo(const QString& strMsgID, const QString& strVideoUrl, const QString& strPicUrl,
+                              const QString& strVideoName, const QString& strPicName, const QString& nDuration)
+    {
+        emit signal_SaveVideoMessageInfo(strMsgID, strVideoUrl, strPicUrl, strVideoName, strPicName, nDuration);
+    }
+    void SaveFileDisplayStatusInfo(const QString& strMsgID, const QString& strStatus)
+    {
+        emit signal_SaveFileDisplayStatusInfo(strMsgID, strStatus);
+    }
+    void saveLocalFileInfo(const LocalFileData& localFileData) { emit signal_saveLocalFileInfo(localFileData); }
+    void deleteLocalFileInfo(const QString& strLocalFilePath, const QString& strFileTime)
+    {
+        emit signal_deleteLocalFileInfo(strLocalFilePath, strFileTime);
+    }
+    void saveResumeFileInfo(const QString& strFileID, const QString& strFilePath)
+    {
+        emit signal_saveResumeFileInfo(strFileID, strFilePath);
+    }
+    void deleteResumeFileInfo(const QString& strFileID) { emit signal_deleteResumeFileInfo(strFileID); }
+    void saveLoginAccount(const DBLoginData& lgData) { emit signal_saveLoginAccount(lgData); }
+    void upDateAutoLogin(const QString& strUserID, int nIsAutoLogin)
+    {
+        emit signal_upDateAutoLogin(strUserID, nIsAutoLogin);
+    }
+    void upDatePhotoUrl(const QString& strUserID, const QString& strPhotoUrl)
+    {
+        emit signal_upDatePhotoUrl(strUserID, strPhotoUrl);
+    }
+    void delLoginAccount(const QString& account) { emit signal_delLoginAccount(account); }
+    void updateLoginPassWord(const QString& strUser, const QString& strPassWord)
+    {
+        emit signal_updateLoginPassWord(strUser, strPassWord);
+    }
+    void deleteLoginPassWord(const QString& strUserID) { emit signal_deleteLoginPassWord(strUserID); }
+
+signals:
+    void signal_saveFileRecevieStatus(const QString& strFileID, const QString& strStatus);
+    void signal_saveCloudFileLocalPath(const QString& strCloudFileID, const QString& strLocalPath);
+    void signal_DeleteCloudFileLocalPath(const QString& strCloudFileID);
+    void signal_saveShareFileLocalPath(const QString& strShareFileID, const QString& strLocalPath);
+    void signal_DeleteShareFileLocalPath(const QString& strShareFileID);
+    void signal_SaveFileStatus(const QString& strFileID, int iStatusIndex, int iStatus);
+    void signal_SaveVideoMessageInfo(const QString& strMsgID, const QString& strVideoUrl, const QString& strPicUrl,
+                                     const QString& strVideoName, const QString& strPicName, const QString& nDuration);
+    void signal_SaveFileDisplayStatusInfo(const QString& strMsgID, const QString& strStatus);
+    void signal_saveLocalFileInfo(const LocalFileData& localFileData);
+    void signal_deleteLocalFileInfo(const QString& strLocalFilePath, const QString& strFileTime);
+    void signal_saveResumeFileInfo(const QString& strFileID, const QString& strFilePath);
+    void signal_deleteResumeFileInfo(const QString& strFileID);
+    void signal_saveLoginAccount(const DBLoginData& lgData);
+    void signal_upDateAutoLogin(const QString& strUserID, int nIsAutoLogin);
+    void signal_upDatePhotoUrl(const QString& strUserID, const QString& strPhotoUrl);
+    void signal_delLoginAccount(const QString& account);
+    void signal_updateLoginPassWord(const QString& strUser, const QString& strPassWord);
+    void signal_deleteLoginPassWord(const QString& strUserID);
+
+public slots:
+    void slot_saveFileRecevieStatus(const QString& strFileID, const QString& strStatus);
+    void slot_saveCloudFileLocalPath(const QString& strCloudFileID, const QString& strLocalPath);
+    void slot_DeleteCloudFileLocalPath(const QString& strCloudFileID);
+    void slot_saveShareFileLocalPath(const QString& strShareFileID, const QString& strLocalPath);
+    void slot_DeleteShareFileLocalPath(const QString& strShareFileID);
+    void slot_SaveFileStatus(const QString& strFileID, int iStatusIndex, int iStatus);
+    void slot_SaveVideoMessageInfo(const QString& strMsgID, const QString& strVideoUrl, const QString& strPicUrl,
+                                   const QString& strVideoName, const QString& strPicName, const QString& nDuration);
+    void slot_SaveFileDisplayStatusInfo(const QString& strMsgID, const QString& strStatus);
+    void slot_saveLocalFileInfo(const LocalFileData& localFileData);
+    void slot_deleteLocalFileInfo(const QString& strLocalFilePath, const QString& strFileTime);
+    void slot_saveResumeFileInfo(const QString& strFileID, const QString& strFilePath);
+    void slot_deleteResumeFileInfo(const QString& strFileID);
+    void slot_saveLoginAccount(const DBLoginData& lgData);
+    void slot_upDateAutoLogin(const QString& strUserID, int nIsAutoLogin);
+    void slot_upDatePhotoUrl(const QString& strUserID, const QString& strPhotoUrl);
+    void slot_delLoginAccount(const QString& account);
+    void slot_updateLoginPassWord(const QString& strUser, const QString& strPassWord);
+    void slot_deleteLoginPassWord(const QString& strUserID);
 
     // ---- Rooms, notices and service accounts (RoomRequests.cpp)
 

@@ -3,11 +3,11 @@
 #include "db/contacts/DBConcernJidList.h"
 #include "db/contacts/DBLastTime.h"
 #include "db/sessions/DBDingLastTime.h"
-#include "support/AccountFixture.h"
+#include "support/BasicInfoFixture.h"
 
 using testing::ElementsAre;
 
-using Stamps = AccountFixture;
+using Stamps = BasicInfoFixture;
 
 TEST_F(Stamps, NewAccountReadsTheDefaults)
 {
@@ -24,12 +24,13 @@ TEST_F(Stamps, NewAccountReadsTheDefaults)
 TEST_F(Stamps, EachLivesInItsOwnFileUnderItsOwnKey)
 {
     DBLastTime::updateLastTime("t1");
-    DBLastTime::updateLatestSessionSettingTime("t2");
-    DBLastTime::updateLatestGroupTime("");
-    DBLastTime::updateLatestGroupTime("t3");
-    DBLastTime::saveMyBlackListVersion(-5);
-    DBLastTime::saveMyFavRoomsVersion(5'000'000'000);
+    worker->updateLatestSessionSettingTime("t2");
+    worker->updateLatestGroupTime("");
+    worker->updateLatestGroupTime("t3");
+    worker->saveMyBlackListVersion(-5);
+    worker->saveMyFavRoomsVersion(5'000'000'000);
     DBLastTime::saveMyDuuMsgVersion(7);
+    await();
 
     const QString all = "SELECT * FROM last_time ORDER BY sessionId";
     EXPECT_THAT(sessionSql(all), ElementsAre("all_session|t1", "session_set|t2"));
@@ -46,10 +47,11 @@ TEST_F(Stamps, EachLivesInItsOwnFileUnderItsOwnKey)
 
 TEST_F(Stamps, SeededRowsAreUpdatedButNeverSavedOver)
 {
-    DBCloudImg::updateCloudImgVersion("c");
-    DBCloudImg::updatePromotionImgVersion("p");
-    DBConcernJidList::updateTimeAndJids("me", "v", "a,b");
+    worker->updateEmoVersion(0, "c");
+    worker->updateEmoVersion(-1, "p");
+    worker->updateTimeAndJids("me", "v", "a,b");
     DBDingLastTime::updateLastTime("d");
+    await();
 
     DBCloudImg::saveCloudImgVersion("again");
     DBConcernJidList::saveTimeAndJids("me", "again", "");
