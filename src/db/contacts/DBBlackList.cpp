@@ -31,7 +31,7 @@ void DBBlackList::saveBatchBlackList(const QList<FriendData>& datalist)
         if (blocked.exists(user.jid))
             update(key, columns().fields(user));
         else
-            insert(key + columns().fields(user))
+            insert(key, columns().fields(user))
                 .orLog("DBBlackList::saveBatchBlackList(),ERROR:保存黑名单失败.strUids=" + user.jid);
     }
     batch.commit();

@@ -13,6 +13,12 @@ Statement::Statement(const QSqlDatabase& db, const QString& text)
 {
 }
 
+void Statement::bind(const QVariant& argument)
+{
+    if (m_prepared)
+        m_query.addBindValue(argument);
+}
+
 void Statement::bind(const QVariantList& arguments)
 {
     for (const QVariant& argument : arguments)

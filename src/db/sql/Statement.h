@@ -75,9 +75,9 @@ public:
     template <typename Argument>
     void bind(const Argument& argument)
     {
-        if (m_prepared)
-            m_query.addBindValue(bound(argument));
+        bind(bound(argument));
     }
+    void bind(const QVariant& argument);
     void bind(const QVariantList& arguments);
 
 private:

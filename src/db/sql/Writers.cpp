@@ -24,15 +24,19 @@ Fields operator+(Fields first, const Fields& second)
     return first;
 }
 
-Result Insert::operator()(const Fields& fields)
+Result Insert::operator()(const Fields& fields, const Fields& more, const Fields& rest)
 {
     if (!m_statement) {
-        const QString placeholders = '?' + QString(", ?").repeated(static_cast<int>(fields.size()) - 1);
-        m_statement.emplace(m_db, "INSERT INTO " + m_table + " (" + listColumns(fields, "", ", ") + ") VALUES (" +
+        const Fields all = fields + more + rest;
+        const QString placeholders = '?' + QString(", ?").repeated(static_cast<int>(all.size()) - 1);
+        m_statement.emplace(m_db, "INSERT INTO " + m_table + " (" + listColumns(all, "", ", ") + ") VALUES (" +
                                       placeholders + ')');
     }
-    for (const Field& field : fields)
-        m_statement->bind(field.isNullOnInsert ? nullable({}) : field.value);
+    const QVariant null = nullable({});
+    for (const Fields* list : {&fields, &more, &rest}) {
+        for (const Field& field : *list)
+            m_statement->bind(field.isNullOnInsert ? null : field.value);
+    }
     return (*m_statement)();
 }
 
@@ -53,7 +57,7 @@ Result Upsert::operator()(const Fields& keys, const Fields& fields, const Fields
 {
     // A row that is all key has nothing to update; setting its key again still tells whether it exists.
     const Result updated = m_update(keys, fields.empty() ? keys : fields);
-    return !updated || updated.changedRows() > 0 ? updated : m_insert(keys + fields + insertOnly);
+    return !updated || updated.changedRows() > 0 ? updated : m_insert(keys, fields, insertOnly);
 }
 
 Result insert(const QSqlDatabase& db, const QString& table, const Fields& fields)

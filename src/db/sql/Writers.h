@@ -46,7 +46,8 @@ class Insert
 public:
     Insert(const QSqlDatabase& db, const QString& table) : m_db(db), m_table(table) {}
 
-    Result operator()(const Fields& fields);
+    /// The lists together are the row.
+    Result operator()(const Fields& fields, const Fields& more = {}, const Fields& rest = {});
 
 private:
     QSqlDatabase m_db;

@@ -69,7 +69,7 @@ protected:
         Result result;
         QObject receiver;
         QObject::connect(worker, signal, &receiver, [&](const Result& received) { result = received; });
-        (worker->*request)(arguments...);
+        std::invoke(request, worker, arguments...);
         await();
         return result;
     }
