@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class AgentDBOperateThread;
 class BasicInfoDBOperateThread;
 class CModifyConfigFile;
@@ -15,13 +17,17 @@ class DBMessageOperateThread;
 class DuuDBOperateThread;
 class GlobalData;
 class QColor;
+class QDate;
+class QDateTime;
 class QDir;
 class QFont;
+class QFontMetrics;
 class QPixmap;
 class QPoint;
 class QRect;
 class QSize;
 class QVariant;
+class QWidget;
 class QWindow;
 class SessionDBOperateThread;
 struct ColorEntry;
@@ -29,6 +35,7 @@ struct CServiceNumData;
 struct FourStrings;
 struct FriendData;
 struct ImageRefData;
+struct MessageData;
 struct MucData;
 struct MyProfileData;
 struct SessionSettingData;
@@ -36,14 +43,6 @@ struct SevenStrings;
 struct SixStringsAndInt;
 struct ThemeData;
 struct UserConfig;
-
-#include <string>
-
-class QDate;
-class QDateTime;
-class QFontMetrics;
-class QWidget;
-struct MessageData;
 
 /// The library's static functions, by topic. Each topic names the source that defines it.
 class CommonFun : public QObject
