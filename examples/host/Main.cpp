@@ -1,4 +1,4 @@
-// The least that a client does to keep messages.
+// The least that a client does with the messages that it receives: decode, save, read back, show and search.
 //
 //     velmora_host [FOLDER]
 //
@@ -17,8 +17,13 @@
 #include "db/message/DBMessage.h"
 #include "db/workers/DBMessageOperateThread.h"
 #include "facade/QVWrapper.h"
+#include "json/Document.h"
+#include "records/MsgEnvelope.h"
+#include "records/TextMsgContent.h"
+#include "records/ThemeData.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -28,6 +33,18 @@ namespace {
 
 constexpr char kOwnId[] = "ada";
 constexpr char kChatId[] = "ben";
+
+/// As the messaging service delivers them. The sub-type 1 has plain text for its body, and 2 has JSON.
+constexpr const char* kReceived[] = {
+    R"({"sid": "ada_ben", "mid": "m1", "seq": 1, "ct": 1741953123000, "ctr": "ben", "ctrNn": "Ben", "tp": 1,
+        "subtp": 1, "bd": "Lunch at the noodle place? https://noodles.example/menu"})",
+    R"({"sid": "ada_ben", "mid": "m2", "seq": 2, "ct": 1741953161000, "ctr": "ada", "ctrNn": "Ada", "tp": 1,
+        "subtp": 2, "bd": "{\"t\": \"Yes, once <b>main</b> is green.\"}"})",
+    R"({"sid": "ada_ben", "mid": "m3", "seq": 3, "ct": 1741953857000, "ctr": "ada", "ctrNn": "Ada", "tp": 1,
+        "subtp": 1, "bd": "It is green. 走吧!"})",
+    R"({"sid": "ada_ben", "mid": "m4", "seq": 4, "ct": 1741953870000, "ctr": "ben", "ctrNn": "Ben", "tp": 1,
+        "subtp": 2, "bd": "{\"t\": \"Then lunch is on me.\"}"})",
+};
 
 /// The library's folders lie in the user's Documents, which only a real client should touch.
 bool moveHomeTo(const QDir& folder)
@@ -53,30 +70,45 @@ bool openAccount(GlobalData& context, const QString& accountId)
     return CAllUserInfoDB::openDB();
 }
 
-DBMessageSave textMessage(int sequence, const QString& time, const QString& sender, const QString& text)
+QString textOf(const MsgEnvelope& envelope)
 {
+    TextMsgContent styled;
+    return envelope.subtp == 2 && styled.fromJson(envelope.bd) ? styled.t : envelope.bd;
+}
+
+DBMessageSave decode(const Json::Value& received)
+{
+    MsgEnvelope envelope;
+    envelope.fromJson(received);
+    const QDateTime sent = QDateTime::fromMSecsSinceEpoch(envelope.ct);
+
     DBMessageSave message;
-    message.unique_jid = kChatId;
-    message.id = QString("row-%1").arg(sequence);
-    message.messageid = QString("message-%1").arg(sequence); // Saving it again stores nothing.
-    message.sequenceId = QString::number(sequence);
-    message.time = time;
-    message.ztime = time + ".000";
-    message.sender = sender;
-    message.content = text.toHtmlEscaped(); // What the chat view shows
-    message.true_content = text;            // What a search reads
+    message.unique_jid = CommonFun::getPeerIdFromSessionId(envelope.sid);
+    message.id = message.messageid = envelope.mid; // Saving it again stores nothing.
+    message.sequenceId = QString::number(envelope.seq);
+    message.time = sent.toString("yyyy-MM-dd hh:mm:ss");
+    message.ztime = sent.toString("yyyy-MM-dd hh:mm:ss.zzz");
+    message.senderJid = envelope.ctr;
+    message.sender = envelope.ctrNn;
+    message.true_content = textOf(envelope);                // What a search reads
+    message.content = message.true_content.toHtmlEscaped(); // What the chat view shows
     return message;
 }
 
-void saveConversation()
+void saveReceived()
 {
+    QList<DBMessageSave> messages;
+    for (const char* text : kReceived) {
+        try {
+            if (const std::optional<Json::Value> received = json::parse(text))
+                messages.append(decode(*received));
+        } catch (const Json::LogicError& error) { // A value of the wrong type
+            std::fprintf(stderr, "A message is malformed: %s\n", error.what());
+        }
+    }
+
     DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
-    worker->batchSaveMessage({
-        textMessage(1, "2025-03-14 11:52:03", "Ben", "Lunch at the noodle place?"),
-        textMessage(2, "2025-03-14 11:52:41", "Ada", "Yes, once the build is green."),
-        textMessage(3, "2025-03-14 12:04:17", "Ada", "It is green. 走吧!"),
-        textMessage(4, "2025-03-14 12:04:30", "Ben", "Then lunch is on me."),
-    });
+    worker->batchSaveMessage(messages);
 
     // A request returns at once. Requests run in order, so this empty one returns when the batch is stored.
     const auto nothing = [] {};
@@ -86,8 +118,11 @@ void saveConversation()
 void print(const char* heading, const QList<DBMessageSave>& messages)
 {
     std::printf("%s: %d messages\n", heading, messages.size());
-    for (const DBMessageSave& message : messages)
-        std::puts(qUtf8Printable("  " + message.time + "  " + message.sender + ": " + message.true_content));
+    for (const DBMessageSave& message : messages) {
+        const QString html = CommonFun::applyThemeToHtml(message.content, /*isPlainText*/ true);
+        std::puts(
+            qUtf8Printable("  " + CommonFun::formatMessageTime(message.time) + "  " + message.sender + ": " + html));
+    }
 }
 
 /// Answers whether every step went well.
@@ -98,13 +133,13 @@ bool chat(GlobalData& context)
         return false;
     std::printf("Account folder: %s\n", qUtf8Printable(UserConfig::instance()->accountFolder));
 
-    saveConversation();
+    saveReceived();
     const QList<DBMessageSave> conversation = DBMessage::selectMessagesByJid(kOwnId, kChatId, 0, /*all*/ true);
     const QList<DBMessageSave> matches = DBMessage::searchAllMessages("lunch", /*period*/ 0);
     print("Chat with Ben", conversation);
     print("Search for \"lunch\"", matches);
 
-    return statistics.Exit() == 0 && !conversation.isEmpty() && !matches.isEmpty();
+    return statistics.Exit() == 0 && conversation.size() == int(std::size(kReceived)) && !matches.isEmpty();
 }
 
 } // namespace
@@ -136,6 +171,7 @@ int main(int argc, char** argv)
     context.setCurrentUser(&user);
     context.setModifyConfigFile(new CModifyConfigFile); // Writes the settings, on a thread of its own.
     CommonFun::setGlobalData(&context);
+    CommonFun::currentTheme(); // Installs the built-in theme, which gives links their colour.
 
     const bool succeeded = chat(context);
     if (!succeeded)

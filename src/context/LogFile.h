@@ -50,7 +50,7 @@ private:
     QMutex m_mutex;
     QFile m_file;
     QTextStream m_stream;
-    qint64 m_maxBytes = 10 * 1024 * 1024;
+    qint64 m_maxBytes = 10LL * 1024 * 1024;
     qint64 m_bytesAtLastRoll = 0; ///< Above 0 only after a roll-over that failed.
     unsigned int m_maxBackups = 10;
 };

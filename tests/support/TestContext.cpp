@@ -16,7 +16,8 @@ QString readText(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         qFatal("The log is gone: %s", qPrintable(path));
-    return QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    return QString::fromUtf8(bytes.data(), bytes.size()); // Without the size it would end at a logged NUL.
 }
 
 } // namespace
