@@ -100,7 +100,11 @@ void DBAgentMessage::updateMessageContent(const QString& strChatid, const QStrin
 
 bool DBAgentMessage::updataVideoMessage(const DBMessageSave& messgedata)
 {
-    return chatTable(messgedata.unique_jid).setVideoDetails(messgedata);
+    DBMessageSave video = messgedata;
+    for (QString* text :
+         {&video.type3Extension1, &video.type3Extension2, &video.type4Extension2, &video.type1Extension3})
+        *text = orEmpty(*text);
+    return chatTable(video.unique_jid).setVideoDetails(video);
 }
 
 void DBAgentMessage::updateMessageReadedBySequence(const QString&, const QString& strChatId, const QString& strSequence)
@@ -163,12 +167,13 @@ bool DBAgentMessage::SaveFileDisplayStatusInfo(const QString& strMsgID, const QS
 {
     if (filesForWriting().hasDisplayStatus(strMsgID))
         return UpdateFileDisplayStatusInfo(strMsgID, strStatus);
-    return logFailure("SaveFileDisplayStatusInfo", filesForWriting().saveDisplayStatus(strMsgID, strStatus));
+    return logFailure("SaveFileDisplayStatusInfo", filesForWriting().saveDisplayStatus(strMsgID, orEmpty(strStatus)));
 }
 
 bool DBAgentMessage::UpdateFileDisplayStatusInfo(const QString& strMsgID, const QString& strStatus)
 {
-    return logFailure("UpdateFileDisplayStatusInfo", filesForWriting().updateDisplayStatus(strMsgID, strStatus));
+    return logFailure("UpdateFileDisplayStatusInfo",
+                      filesForWriting().updateDisplayStatus(strMsgID, orEmpty(strStatus)));
 }
 
 QString DBAgentMessage::GetFileDisplayStatusInfo(const QString& strMsgID)
@@ -206,7 +211,8 @@ bool DBAgentMessage::IsFileStatusExist(const QString& strFileID)
 bool DBAgentMessage::SaveVideoMessageInfo(const QString& strMsgID, const QString& strVideoUrl, const QString& strPicUrl,
                                           const QString& strVideoName, const QString& strPicName)
 {
-    return filesForWriting().insertVideo(strMsgID, strVideoUrl, strPicUrl, strVideoName, strPicName);
+    return filesForWriting().insertVideo(strMsgID, orEmpty(strVideoUrl), orEmpty(strPicUrl), orEmpty(strVideoName),
+                                         orEmpty(strPicName));
 }
 
 bool DBAgentMessage::GetVideoMessageUrl(const QString& strMsgID, QString& strVideoUrl, QString& strPicUrl)
@@ -221,7 +227,7 @@ bool DBAgentMessage::GetVideoMessageName(const QString& strMsgID, QString& strVi
 
 bool DBAgentMessage::saveFileRecevieStatus(const QString& strFileID, const QString& strStatus)
 {
-    return logFailure("saveFileRecevieStatus", filesForWriting().insertReceiveStatus(strFileID, strStatus));
+    return logFailure("saveFileRecevieStatus", filesForWriting().insertReceiveStatus(strFileID, orEmpty(strStatus)));
 }
 
 bool DBAgentMessage::IsFileRecevieStatusExist(const QString& strFileID, const QString& strStatus)

@@ -98,3 +98,48 @@ TEST_F(AgentWorkspace, VideoDetailsAndReceiveStatusAreSavedOnce)
     EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("[DBAgentMessage.cpp:"),
                                                 Holds("saveFileRecevieStatus-LOG_ERROR，数据库错误 : UNIQUE"))));
 }
+
+TEST_F(AgentWorkspace, NullTextsOfFilesAndVideosAreStoredAsEmptyOnes)
+{
+    worker->SaveFileDisplayStatusInfo("inserted", QString());
+    worker->SaveFileDisplayStatusInfo("updated", "old");
+    worker->SaveFileDisplayStatusInfo("updated", QString());
+    worker->SaveVideoMessageInfo("m", QString(), QString(), QString(), QString());
+    worker->saveFileRecevieStatus("f", QString());
+
+    DBMessageSave video;
+    video.unique_jid = "c";
+    video.messageid = "m";
+    video.message_type = 3;
+    video.type3Extension1 = video.type3Extension2 = video.type1Extension3 = QString();
+    worker->saveMessage("me", {video});
+    EXPECT_TRUE(DBAgentMessage::updataVideoMessage(video));
+
+    EXPECT_THAT(agentSql("SELECT quote(displaystatus) FROM filedisplayinfo"), ElementsAre("''", "''"));
+    EXPECT_THAT(agentSql("SELECT quote(videoUrl || picUrl || videoName || videoPicName) FROM videoinfo"),
+                ElementsAre("''"));
+    EXPECT_THAT(agentSql("SELECT quote(extension1 || extension2 || extension3) FROM agentMessage_c"),
+                ElementsAre("''"));
+    EXPECT_TRUE(DBAgentMessage::IsFileRecevieStatusExist("f", QString()));
+}
+
+TEST_F(AgentWorkspace, FileOperationsLogTheirFailuresAndNeverFallBackOnBasicInfo)
+{
+    worker->SaveFileDisplayStatusInfo("m", "shown");
+    worker->SaveFileStatus("f", 0, 1);
+    EXPECT_TRUE(DBAgentMessage::IsFileDisplayStatusInfoExist("m"));
+    EXPECT_TRUE(DBAgentMessage::IsFileStatusExist("f"));
+    for (const QString table : {"filedisplayinfo", "filestatuslocalinfo", "videoinfo", "filereceviestatus"})
+        agentSql("DROP TABLE " + table);
+
+    EXPECT_FALSE(DBAgentMessage::SaveFileDisplayStatusInfo("m", "s"));
+    EXPECT_FALSE(DBAgentMessage::UpdateFileDisplayStatusInfo("m", "s"));
+    EXPECT_FALSE(DBAgentMessage::SaveFileStatus("f", 0, 1));
+    EXPECT_FALSE(DBAgentMessage::UpdateFileStatus("f", 0, 1));
+    EXPECT_FALSE(DBAgentMessage::SaveVideoMessageInfo("m", "", "", "", ""));
+    EXPECT_FALSE(DBAgentMessage::saveFileRecevieStatus("f", "s"));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(Holds("::SaveFileDisplayStatusInfo-LOG_ERROR"),
+                            Holds("::UpdateFileDisplayStatusInfo-LOG_ERROR"), Holds("::SaveFileStatus-LOG_ERROR"),
+                            Holds("::UpdateFileStatus-LOG_ERROR"), Holds("::saveFileRecevieStatus-LOG_ERROR")));
+}
