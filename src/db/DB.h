@@ -24,6 +24,8 @@ public:
 
     /// The write getter: the calling thread's pooled connection.
     static QSqlDatabase getThreadDatabase();
+    /// The write getter or else the read getter, for the operations that leave the choice to their caller.
+    static QSqlDatabase chooseDatabase(bool pooled) { return pooled ? getThreadDatabase() : getDatabase(); }
 
     /// The write probe: whether a row can be stored through the calling thread's connection.
     static bool checkDBWritable();

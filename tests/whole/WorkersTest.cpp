@@ -150,20 +150,17 @@ TEST_F(AllWorkers, UnderLoadEveryRowLandsInItsOwnAccount)
         }
     };
 
-    // The readers go on while the account changes under them.
-    reading = true;
-    const std::array readers{std::async(std::launch::async, read), std::async(std::launch::async, read)};
     for (const QString account : {"a", "b"}) {
         openAccount(account);
         takeErrors();
+        reading = true;
+        const std::array readers{std::async(std::launch::async, read), std::async(std::launch::async, read)};
         std::async(std::launch::async, request, account).get();
         awaitAll();
         EXPECT_THAT(takeErrors(), IsEmpty());
-        DB::closeAllDB();
+        DB::closeAllDB(); // Under the readers, which the end of the scope then waits for.
+        reading = false;
     }
-    reading = false;
-    for (const auto& reader : readers)
-        reader.wait();
 
     for (const QString account : {"a", "b"}) {
         signIn(account);

@@ -28,11 +28,6 @@ constexpr const char* kNoticeWords[] = {"system", "cnotify", "friend", "sysmsg",
 const QString kSelectChats =
     QStringLiteral("SELECT jid, time, lastcontent, issystemnotice, appkey, isTop FROM latestfriendnew ");
 
-QSqlDatabase connection(bool ofThread)
-{
-    return ofThread ? DB::getThreadDatabase() : DB::getDatabase();
-}
-
 sql::Fields lastMessageFields(const QString& content, const QString& time)
 {
     return {{"lastcontent", nullable(content)}, {"time", nullable(time)}, {"isLocalSession", true}};
@@ -111,7 +106,7 @@ QMap<QString, QString> DBLatestFriend::getLatestSessionTime(bool bThreadConnecti
     const QString since = QDate::currentDate().addMonths(-kSortKeyMonths).toString(Qt::ISODate) + " 00:00:00.000";
     QMap<QString, QString> keys;
     const auto add = [&](const sql::Row& row) { keys.insert(row.text(0), sortKey(row.text(1))); };
-    sql::forEach(connection(bThreadConnection), add,
+    sql::forEach(DB::chooseDatabase(bThreadConnection), add,
                  "SELECT jid, time FROM latestfriendnew WHERE jid != '' AND time > ?", since);
     return keys;
 }
@@ -187,7 +182,7 @@ QMap<QString, FriendData> DBLatestFriend::searchLatestFriend(const QString& strT
         strText.isEmpty()
             ? "b.ismyfriend = 0 AND b.isoutsidefriend = 0 ORDER BY a.time DESC LIMIT 1000"
             : "(b.nickname LIKE ? OR b.namePY LIKE ? OR b.accountno LIKE ? OR b.firstNameLatterPY LIKE ?)";
-    return briefContacts(connection(bThreadConnection), kTable, personal + filter,
+    return briefContacts(DB::chooseDatabase(bThreadConnection), kTable, personal + filter,
                          sql::repeated(sql::containing(strText), filter.count('?')));
 }
 

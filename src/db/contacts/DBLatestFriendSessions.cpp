@@ -87,7 +87,7 @@ void DBLatestFriend::batchSaveUnCloseSession(const QList<DBFriendData>& listSess
 
 bool DBLatestFriend::batchUpdateUnCloseSessionMsg(const QList<DBFriendData>& listSessionData, bool bMainConnection)
 {
-    sql::Transaction batch(bMainConnection ? DB::getDatabase() : DB::getThreadDatabase());
+    sql::Transaction batch(DB::chooseDatabase(!bMainConnection));
     sql::Statement update(batch, "UPDATE unclosesession SET Lastcontent = IFNULL(NULLIF(?, ''), Lastcontent), "
                                  "Time = IFNULL(NULLIF(?, ''), Time), DisplayTime = IFNULL(NULLIF(?, ''), DisplayTime) "
                                  "WHERE Jid = ?");

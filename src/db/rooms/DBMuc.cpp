@@ -228,7 +228,7 @@ void DBMuc::saveRoomIdVersion(const QString& strMyJid, const QString& strVersion
 
 QList<MucData> DBMuc::getAllMyLocalMucData(bool bThreadConnection, bool bSort)
 {
-    return sql::rows(bThreadConnection ? DB::getThreadDatabase() : DB::getDatabase(), readRoom,
+    return sql::rows(DB::chooseDatabase(bThreadConnection), readRoom,
                      selectLocalRoomsWhere("roomJid != ''") + (bSort ? " ORDER BY namePY" : ""));
 }
 
@@ -271,7 +271,7 @@ QList<MucData> DBMuc::searchLocalMucDataByMember(const QString& strText, bool bT
                            "WHERE f.isemployee = 1 AND (f.mysetname LIKE ? OR f.extension2 LIKE ? "
                            "OR f.nickname LIKE ? OR f.namePY LIKE ? OR f.firstNameLatterPY LIKE ?) AND " +
                            kIsLocal + " GROUP BY r.roomJid";
-    return sql::rows(bThreadConnection ? DB::getThreadDatabase() : DB::getDatabase(), readMatch, select,
+    return sql::rows(DB::chooseDatabase(bThreadConnection), readMatch, select,
                      sql::repeated(sql::containing(strText), 5));
 }
 

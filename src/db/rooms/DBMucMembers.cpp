@@ -95,7 +95,7 @@ void DBMuc::deleteMuc(const QString& roomJid)
 
 QMap<QString, MucMemberData> DBMuc::getRoomMemberByJid(const QString& roomJid, bool bThreadConnection)
 {
-    const QSqlDatabase db = bThreadConnection ? DB::getThreadDatabase() : DB::getDatabase();
+    const QSqlDatabase db = DB::chooseDatabase(bThreadConnection);
     return keyedByNonEmpty(&MucMemberData::memberJid, sql::rows(db, readMember, kSelectMembers, roomJid));
 }
 
