@@ -34,8 +34,9 @@ QList<QMetaMethod> methodsOf(const QObject* worker, QMetaMethod::MethodType type
     QList<QMetaMethod> methods;
     const QMetaObject& meta = *worker->metaObject();
     for (int index = meta.methodOffset(); index < meta.methodCount(); ++index) {
-        if (meta.method(index).methodType() == type)
-            methods.append(meta.method(index));
+        const QMetaMethod method = meta.method(index);
+        if (method.methodType() == type && !(method.attributes() & QMetaMethod::Cloned))
+            methods.append(method);
     }
     return methods;
 }

@@ -72,7 +72,7 @@ signals:
     void signal_batchSaveMessage(const QList<DBMessageSave>& saveList);
     void signal_delMessageByFrdAndId(const QString& strMyJid, const QString& strFrdJid, const QStringList& listId);
     void signal_delMessageByFriend(const QString& myjid, const QString& friendjid, int m_selection,
-                                   const QString& starttime, const QString& endtime);
+                                   const QString& starttime = {}, const QString& endtime = {});
     void signal_delMessageByGroup(const QString& myjid, const QStringList& friendList);
     void signal_deleteLocalMessageByDbIds(const QString& myjid, const QString& friendjid, const QStringList& listDbId);
     void signal_deleteLocalMessages(const QString& myjid, const QString& friendjid, qint64 nStartSequence,
@@ -90,7 +90,7 @@ public slots:
     void slot_batchSaveMessage(const QList<DBMessageSave>& saveList);
     void slot_delMessageByFrdAndId(const QString& strMyJid, const QString& strFrdJid, const QStringList& listId);
     void slot_delMessageByFriend(const QString& myjid, const QString& friendjid, int m_selection,
-                                 const QString& starttime, const QString& endtime);
+                                 const QString& starttime = {}, const QString& endtime = {});
     void slot_delMessageByGroup(const QString& myjid, const QStringList& friendList);
     void slot_deleteLocalMessageByDbIds(const QString& myjid, const QString& friendjid, const QStringList& listDbId);
     void slot_deleteLocalMessages(const QString& myjid, const QString& friendjid, qint64 nStartSequence,

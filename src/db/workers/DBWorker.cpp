@@ -9,7 +9,8 @@ void DBWorker::connectLikeNamed()
 
     for (int index = worker.methodOffset(); index < worker.methodCount(); ++index) {
         const QMetaMethod slot = worker.method(index);
-        if (!slot.name().startsWith(slotPrefix))
+        // A default argument gives a shorter clone, which would carry the request out a second time.
+        if (!slot.name().startsWith(slotPrefix) || slot.attributes() & QMetaMethod::Cloned)
             continue;
         const int signal = worker.indexOfSignal("signal_" + slot.methodSignature().mid(slotPrefix.size()));
         if (signal >= 0)
