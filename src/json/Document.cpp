@@ -30,6 +30,17 @@ QString unescapeNonAscii(const QString& escaped)
     return text;
 }
 
+/// The reader stops after the first value, whatever follows. An object is a body even then, but any other value with
+/// words after it is only the start of a sentence.
+bool isWholeDocument(const Json::Value& root, const QByteArray& utf8)
+{
+    if (root.isObject())
+        return true;
+    const QByteArray rest = utf8.mid(static_cast<int>(root.getOffsetLimit())).trimmed();
+    const bool isComment = rest.startsWith("//") || rest.startsWith("/*");
+    return rest.isEmpty() || (root.isArray() && isComment);
+}
+
 } // namespace
 
 std::optional<Json::Value> parse(const QString& text)
@@ -43,8 +54,7 @@ std::optional<Json::Value> parse(const QString& text)
         return std::nullopt; // Nested too deeply.
     }
 
-    // The reader stops after the first value, whatever follows.
-    if (isScalar(root) && !utf8.mid(static_cast<int>(root.getOffsetLimit())).trimmed().isEmpty())
+    if (!isWholeDocument(root, utf8))
         return std::nullopt;
     return root;
 }

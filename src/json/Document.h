@@ -10,7 +10,8 @@
 namespace json {
 
 /// Nothing when the text is not JSON; never throws. Comments are allowed. Nesting deeper than 1000 does not parse,
-/// nor does plain text that merely starts like a value ("3 apples").
+/// nor does plain text that merely starts like a value ("3 apples", "[1] see below"). Text after an object is
+/// ignored.
 std::optional<Json::Value> parse(const QString& text);
 
 /// One line without blanks or a final line feed. Members come in the byte order of their keys, non-ASCII unescaped.

@@ -4,9 +4,11 @@
 
 TEST(Json, ParsesOnlyWhatIsJson)
 {
-    for (const char* text : {"{}", "[1] // comment", " 3 \n", "null", "\"a\"", "{\"a\":1} and more"})
+    for (const char* text :
+         {"{}", "[ ]\n", "[[1], {}]", "[1] // comment", " 3 \n", "null", "\"a\"", "{\"a\":1} and more"})
         EXPECT_TRUE(json::parse(text)) << text;
-    for (const char* text : {"", "hello", "3 apples", "null pointer", "\"a\" b", "[1,]", "{\"a\":1,}", "{\"a\":"})
+    for (const char* text : {"", "hello", "3 apples", "null pointer", "[1] see below", "[] to do", "\"a\" b", "[1,]",
+                             "{\"a\":1,}", "{\"a\":"})
         EXPECT_FALSE(json::parse(text)) << text;
     EXPECT_FALSE(json::parse(QString(100'000, '[')));
 }
