@@ -69,11 +69,6 @@ qint64 integer64(const Json::Value& object, const char* key)
     return memberIf(object, key, [](const Json::Value& value) { return fitsInt64(value) || value.isBool(); }).asInt64();
 }
 
-double real(const Json::Value& object, const char* key)
-{
-    return memberIf(object, key, isNumberOrBool).asDouble();
-}
-
 bool fitsInt64(const Json::Value& value)
 {
     constexpr double kLimit = 0x1p63;

@@ -32,9 +32,6 @@ bool flag(const Json::Value& object, const char* key);
 int integer(const Json::Value& object, const char* key);
 qint64 integer64(const Json::Value& object, const char* key);
 
-/// A number as it is; a boolean as 1 or 0.
-double real(const Json::Value& object, const char* key);
-
 /// Whether the value is a number that asInt64 can take.
 bool fitsInt64(const Json::Value& value);
 

@@ -45,7 +45,6 @@ TEST(Json, LenientGettersConvertWhatTheyCan)
     EXPECT_EQ(json::integer(root, "r"), -3);
     EXPECT_EQ(json::integer(root, "t"), 1);
     EXPECT_EQ(json::integer64(root, "big"), 9007199254740993);
-    EXPECT_EQ(json::real(root, "r"), -3.9);
 }
 
 TEST(Json, LenientGettersReadTheWrongTypeAsAbsent)
@@ -56,7 +55,6 @@ TEST(Json, LenientGettersReadTheWrongTypeAsAbsent)
         EXPECT_EQ(json::text(root, "k"), "");
         EXPECT_FALSE(json::flag(root, "k"));
         EXPECT_EQ(json::integer(root, "k"), 0);
-        EXPECT_EQ(json::real(root, "k"), 0);
     }
     for (const char* number : {"\"5\"", "1e30", "9223372036854775808", "9223372036854775808.0"}) {
         SCOPED_TRACE(number);
