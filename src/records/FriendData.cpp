@@ -4,7 +4,12 @@
 
 VcardInfo::VcardInfo(const VcardInfo& other) : VcardFields(other)
 {
-    signature.remove(QLatin1String("\\n"));
+    signature = cleanedSignature();
+}
+
+QString VcardInfo::cleanedSignature() const
+{
+    return QString(signature).remove(QLatin1String("\\n"));
 }
 
 bool VcardInfo::operator==(const VcardInfo& other) const

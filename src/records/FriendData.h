@@ -45,6 +45,9 @@ struct VcardInfo : VcardFields
     VcardInfo(const VcardInfo& other);
     VcardInfo& operator=(const VcardInfo& other) = default;
 
+    /// The signature that a copy has.
+    QString cleanedSignature() const;
+
     /// Cards are equal when their two versions are.
     bool operator==(const VcardInfo& other) const;
     bool operator!=(const VcardInfo& other) const { return !(*this == other); }

@@ -55,8 +55,7 @@ void readPhoto(FriendData& contact, const QVariant& stored)
 
 sql::Field writeSignature(const char* name, const FriendData& contact)
 {
-    const VcardInfo cleaned(contact.vcardInfo); // Copying a card is what cleans its signature.
-    return {name, sql::NullOnInsert{cleaned.signature}};
+    return {name, sql::NullOnInsert{contact.vcardInfo.cleanedSignature()}};
 }
 
 sql::Field writeAdminWord(const char* name, const FriendData& contact)
