@@ -24,16 +24,16 @@ Fields operator+(Fields first, const Fields& second)
     return first;
 }
 
-Result Insert::operator()(const Fields& fields, const Fields& more, const Fields& rest)
+Result Insert::operator()(const Fields& first, const Fields& second, const Fields& third)
 {
     if (!m_statement) {
-        const Fields all = fields + more + rest;
+        const Fields all = first + second + third;
         const QString placeholders = '?' + QString(", ?").repeated(static_cast<int>(all.size()) - 1);
         m_statement.emplace(m_db, "INSERT INTO " + m_table + " (" + listColumns(all, "", ", ") + ") VALUES (" +
                                       placeholders + ')');
     }
     const QVariant null = nullable({});
-    for (const Fields* list : {&fields, &more, &rest}) {
+    for (const Fields* list : {&first, &second, &third}) {
         for (const Field& field : *list)
             m_statement->bind(field.isNullOnInsert ? null : field.value);
     }

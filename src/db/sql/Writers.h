@@ -47,7 +47,7 @@ public:
     Insert(const QSqlDatabase& db, const QString& table) : m_db(db), m_table(table) {}
 
     /// The lists together are the row.
-    Result operator()(const Fields& fields, const Fields& more = {}, const Fields& rest = {});
+    Result operator()(const Fields& first, const Fields& second = {}, const Fields& third = {});
 
 private:
     QSqlDatabase m_db;
