@@ -56,7 +56,8 @@ struct AckedMsgData
     QStringList ackUserIds; ///< Not stored: see setIdFlagListFromString.
     QStringList unAckUserIdList;
     QString newReplyTime = emptyText(); ///< The reply time as text; read, never written.
-    qint64 newReplyTimeValue = 0;       ///< The reply time that is written.
+    /// The reply time that is written. A read record leaves it 0: set it before writing the record back.
+    qint64 newReplyTimeValue = 0;
     MsgFileItem audio;
     QList<MsgFileItem> fileList;
     QList<MsgFileItem> picList;

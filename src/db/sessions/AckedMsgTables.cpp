@@ -16,7 +16,6 @@ int readShared(AckedMsgData& message, const sql::Row& row)
     for (bool* flag : {&message.isRecv, &message.isMyAckFlag, &message.isAtMyFlag, &message.category, &message.replied})
         *flag = row.isOne(column++);
 
-    message.newReplyTimeValue = message.newReplyTime.toLongLong();
     message.type = row.integer(column++);
     message.readSeq = row.integer64(column++);
     message.maxSeq = row.integer64(column++);

@@ -81,8 +81,10 @@ TEST_F(DingAndDuu, DingSurvivesBeingReadAndUpdatedAndIsNotSavedTwice)
     awaitWorker(dings);
     EXPECT_THAT(basicInfoSql("SELECT * FROM dingmsginfo"), ElementsAre(kFullRow));
 
-    const DingMsgData read = DBDingMsg::getDingMsgBySessionId("m1");
+    DingMsgData read = DBDingMsg::getDingMsgBySessionId("m1");
     EXPECT_EQ(read.newReplyTime, "1700000000000");
+    EXPECT_EQ(read.newReplyTimeValue, 0) << "the number is the writer's; the reader keeps the text";
+    read.newReplyTimeValue = read.newReplyTime.toLongLong();
     basicInfoSql("REPLACE INTO dingmsginfo (sessionId) VALUES ('m1')");
     dings->saveDingMsg(read);
     dings->updateDingMsg(read);
@@ -109,7 +111,9 @@ TEST_F(DingAndDuu, DuuUpdateWritesEverythingButTheButtonMark)
     EXPECT_EQ(read.methodMap, (QMap<QString, int>{{"ok", 2}}));
     EXPECT_THAT(read.buttonItems, ElementsAre(FieldsAre("b1", "OK", 3)));
     EXPECT_THAT(read.memberlist, ElementsAre(""));
+    EXPECT_EQ(read.newReplyTimeValue, 0);
 
+    read.newReplyTimeValue = read.newReplyTime.toLongLong();
     read.buttonAcked = false;
     read.memberlist = QStringList{"x", "y"};
     duus->updateDuuMsg(read);
