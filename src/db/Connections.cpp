@@ -3,6 +3,25 @@
 #include <QFile>
 #include <QThread>
 
+#include <atomic>
+
+namespace {
+
+constexpr int kDefaultBusyTimeoutMs = 30'000;
+std::atomic<int> busyTimeoutMs{kDefaultBusyTimeoutMs};
+
+} // namespace
+
+void setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs = milliseconds;
+}
+
+int busyTimeout()
+{
+    return busyTimeoutMs;
+}
+
 bool ensureDatabaseFile(const QString& path)
 {
     // Never open a file that exists: closing it would drop the locks that this process's connections hold on it.
@@ -19,7 +38,7 @@ QSqlDatabase openDatabase(const QString& connectionName, const QString& path)
 
     QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", connectionName);
     connection.setDatabaseName(path);
-    connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=30000");
+    connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(busyTimeout()));
     if (!connection.open())
         closeDatabase(connection);
     return connection;

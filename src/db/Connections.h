@@ -9,6 +9,11 @@
 /// Creates an empty file that only its owner can read, unless something of that name exists. False when it cannot.
 bool ensureDatabaseFile(const QString& path);
 
+/// How long a connection waits for a file that another one is writing: 30 seconds unless it is set otherwise. A new
+/// time holds for the connections that open after it.
+void setBusyTimeout(int milliseconds);
+int busyTimeout();
+
 /// Registers and opens a connection that waits for a busy file. When the file does not open, the answer is invalid and
 /// nothing stays registered.
 QSqlDatabase openDatabase(const QString& connectionName, const QString& path);

@@ -1,7 +1,9 @@
 // What happens to messages when the disk or another process gets in the way.
+#include "db/Connections.h"
 #include "db/DB.h"
 #include "db/message/DBMessage.h"
 #include "db/message/DBMsgRecord.h"
+#include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
 #include "support/AccountFixture.h"
 #include "whole/Messages.h"
@@ -10,8 +12,10 @@
 #include <QProcess>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -32,6 +36,29 @@ public:
 
 private:
     rlimit m_before{};
+};
+
+/// Another process that holds a file's write lock while it lives; an exclusive one keeps readers out too.
+class WriteLock
+{
+public:
+    explicit WriteLock(const QString& path, const QByteArray& mode = "IMMEDIATE")
+    {
+        m_holder.start("sqlite3", {"-batch", path});
+        m_holder.write("BEGIN " + mode + "; SELECT 'locked';\n");
+        m_isHeld = m_holder.waitForReadyRead() && m_holder.readLine().trimmed() == "locked";
+    }
+    ~WriteLock()
+    {
+        m_holder.closeWriteChannel();
+        m_holder.waitForFinished();
+    }
+
+    bool isHeld() const { return m_isHeld; }
+
+private:
+    QProcess m_holder;
+    bool m_isHeld = false;
 };
 
 } // namespace
@@ -101,18 +128,59 @@ TEST_F(FileFaults, DamagedFilesFailTheProbesAndAreNotOverwritten)
 
 TEST_F(FileFaults, WriteWaitsForAnotherProcessAndLands)
 {
-    QProcess other;
-    other.start("sqlite3", {"-batch", accountFile("localDataNew.db")});
-    other.write("BEGIN EXCLUSIVE; SELECT 'locked';\n");
-    ASSERT_TRUE(other.waitForReadyRead());
-    ASSERT_EQ(other.readLine().trimmed(), "locked");
-
-    worker->batchSaveMessage(numberedMessages("chat", 0, 3));
-    QThread::sleep(6); // Longer than Qt's driver waits unless it is told otherwise.
-    other.closeWriteChannel();
-    ASSERT_TRUE(other.waitForFinished());
-
+    {
+        const WriteLock other(accountFile("localDataNew.db"), "EXCLUSIVE");
+        ASSERT_TRUE(other.isHeld());
+        worker->batchSaveMessage(numberedMessages("chat", 0, 3));
+        QThread::sleep(6); // Longer than Qt's driver waits unless it is told otherwise.
+    }
     awaitWorker(worker);
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("3"));
     EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(FileFaults, ABatchThatCannotBeginStoresNothingAndSaysWhyOnce)
+{
+    setBusyTimeout(100);
+    DB::closeAllDB(); // Connections take the busy timeout when they open.
+    openAccount("me");
+    takeErrors();
+
+    BasicInfoDBOperateThread* const contacts = BasicInfoDBOperateThread::instance();
+    QList<FriendData> friends;
+    while (friends.size() < 5) {
+        friends.append(FriendData());
+        friends.last().jid = "friend" + QString::number(friends.size());
+    }
+    const struct
+    {
+        const char* file;
+        std::function<void()> save;
+        const char* count;
+        const char* origin;
+    } batches[] = {
+        {"localDataNew.db", [&] { save(numberedMessages("chat", 0, 5)); },
+         "SELECT count(*) FROM sqlite_master WHERE name = 'msgrecord_chat'", "[DBMessage.cpp:"},
+        {"basicInfo.db",
+         [&] {
+             contacts->batchSaveFriendInfoList(friends);
+             awaitWorker(contacts);
+         },
+         "SELECT count(*) FROM localfriendNew", "[DBLocalFriend.cpp:"},
+    };
+    for (const auto& batch : batches) {
+        {
+            const WriteLock other(accountFile(batch.file));
+            ASSERT_TRUE(other.isHeld());
+            batch.save();
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(batch.origin), Holds("database is locked"))))
+                << batch.file;
+        }
+        EXPECT_THAT(queryFile(accountFile(batch.file), batch.count), ElementsAre("0")) << batch.file;
+
+        batch.save();
+        EXPECT_THAT(takeErrors(), IsEmpty()) << batch.file;
+    }
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("5"));
+    EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("5"));
 }

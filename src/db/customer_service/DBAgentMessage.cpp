@@ -27,7 +27,7 @@ MessageFileTables filesForReading()
 
 bool logFailure(const char* operation, const sql::Result& result)
 {
-    if (!result)
+    if (!result && !result.isLogged())
         VELMORA_LOG(Error) << "DBAgentMessage::" << operation << "-LOG_ERROR，数据库错误 : " << result.error();
     return result;
 }

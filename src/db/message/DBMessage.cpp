@@ -15,8 +15,9 @@ bool ensureChatTable(const QSqlDatabase& db, const QString& table)
     if (isKnownOrPresent(db, table))
         return true;
 
+    // Its messages are lost, unless the reason was told already.
     const sql::Result created = createTable(db, chatTableDefinition(table));
-    if (!created)
+    if (!created && !created.isLogged())
         VELMORA_LOG(Info) << "DBMessage::createMessageTableByChatUid error" << table
                           << " ,errorText:" << created.error();
     return created;

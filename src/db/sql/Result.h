@@ -29,7 +29,11 @@ public:
     const QString& error() const { return m_error; }
 
     /// After a failure, logs at ERROR the text, "，数据库错误:" and the driver's error text, from the caller's place.
+    /// A failure that is logged already is not logged again.
     Result orLog(const QString& text, Origin origin = Origin::here()) const;
+    /// The same, marked as logged: one cause that fails many statements is told once.
+    Result asLogged() const;
+    bool isLogged() const { return m_isLogged; }
 
 private:
     Result(bool succeeded, int changedRows, const QString& error)
@@ -40,6 +44,7 @@ private:
     bool m_succeeded;
     int m_changedRows;
     QString m_error;
+    bool m_isLogged = false;
 };
 
 } // namespace sql

@@ -34,8 +34,15 @@ Result Statement::prepare(const QSqlDatabase& db, const QString& text)
     return m_query.prepare(wellFormed(text)) ? Result::success() : Result::failure(m_query.lastError().text());
 }
 
+const Result* Statement::refusal() const
+{
+    return Transaction::refusal(m_query.driver());
+}
+
 Result Statement::finish()
 {
+    if (m_refusal)
+        return *m_refusal;
     if (!m_prepared)
         return m_prepared;
 

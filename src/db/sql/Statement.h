@@ -84,9 +84,15 @@ private:
     template <typename... Arguments>
     bool execute(const Arguments&... arguments)
     {
+        m_refusal = refusal();
+        if (m_refusal || !m_prepared)
+            return false;
         (bind(arguments), ...);
-        return m_prepared && m_query.exec();
+        return m_query.exec();
     }
+
+    /// Set while a transaction of this thread on the connection could not begin.
+    const Result* refusal() const;
 
     Result prepare(const QSqlDatabase& db, const QString& text);
     Result finish();
@@ -94,6 +100,7 @@ private:
     ConnectionUse m_use;
     QSqlQuery m_query;
     Result m_prepared;
+    const Result* m_refusal = nullptr; ///< Of the last run.
 };
 
 } // namespace sql

@@ -158,6 +158,31 @@ TEST_F(SqlHelpers, FailedCommitIsLoggedAndTakesNoLaterWriteWithIt)
     EXPECT_THAT(basicInfoSql("SELECT * FROM child"), IsEmpty());
 }
 
+TEST_F(SqlHelpers, BatchThatCannotBeginRunsNoneOfItsStatementsAndSaysWhyOnce)
+{
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+    other.setDatabaseName(accountFile("basicInfo.db"));
+    ASSERT_TRUE(other.open() && sql::run(other, "BEGIN IMMEDIATE"));
+    ASSERT_TRUE(sql::run(db(), "PRAGMA busy_timeout = 0"));
+    {
+        const int line = __LINE__ + 1;
+        sql::Transaction batch(db());
+        EXPECT_FALSE(sql::exists(batch, "SELECT 1"));
+        EXPECT_FALSE(sql::insert(batch, "t", {{"k", "1"}}).orLog("told already"));
+        EXPECT_FALSE(sql::upsert(batch, "t", {{"k", "2"}}, {{"a", 2}}));
+        EXPECT_FALSE(batch.commit().orLog("told already"));
+        EXPECT_THAT(takeErrors(), ElementsAre(Holds(QString("[SqlTest.cpp:%1]: sql::Transaction::Transaction(),ERROR:"
+                                                            "开始事务失败，数据库错误:database is locked")
+                                                        .arg(line))));
+    }
+    EXPECT_TRUE(sql::exists(db(), "SELECT 1")) << "statements run again once the batch has ended";
+
+    ASSERT_TRUE(sql::run(other, "ROLLBACK"));
+    EXPECT_TRUE(sql::insert(db(), "t", {{"k", "after"}}));
+    EXPECT_THAT(stored(), ElementsAre("after|NULL|NULL"));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
 TEST_F(SqlHelpers, BatchThatFillsTheFileStoresNoneOfItsLaterRows)
 {
     // The limit cannot go below the file's size, so this leaves no room to grow.
