@@ -6,20 +6,21 @@
 
 #include <QSet>
 
-/// A set of names that any thread may use.
+/// A set of table names that any thread may use. Like SQLite it tells names apart without regard to the case of ASCII
+/// letters, so that "msgrecord_Bob" and "msgrecord_bob" are one table.
 class GlobalData::TableNames
 {
 public:
     bool contains(const QString& name) const
     {
         const QMutexLocker lock(&m_mutex);
-        return m_names.contains(name);
+        return m_names.contains(key(name));
     }
 
     void add(const QString& name)
     {
         const QMutexLocker lock(&m_mutex);
-        m_names.insert(name);
+        m_names.insert(key(name));
     }
 
     void clear()
@@ -29,6 +30,15 @@ public:
     }
 
 private:
+    static QString key(QString name)
+    {
+        for (QChar& c : name) {
+            if (c >= 'A' && c <= 'Z')
+                c = QChar(c.unicode() + ('a' - 'A'));
+        }
+        return name;
+    }
+
     mutable QMutex m_mutex;
     QSet<QString> m_names;
 };

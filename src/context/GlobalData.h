@@ -107,7 +107,8 @@ public:
     /// Deletes the pool, if there is one.
     void releaseDBConnectPool();
 
-    // The chat tables that are known to exist in the message file and in the agent file
+    // The chat tables that are known to exist in the message file and in the agent file. Names are compared as
+    // SQLite compares them, without regard to the case of ASCII letters.
     bool containsMsgTable(const QString& name) const;
     void addMsgTable(const QString& name);
     bool containsAgentTable(const QString& name) const;

@@ -30,13 +30,14 @@ void createIndex(const QSqlDatabase& db, const QString& table, const Index& inde
 
 bool tableExists(const QSqlDatabase& db, const QString& table)
 {
-    return sql::exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", table);
+    return sql::exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", table);
 }
 
 bool tableMentions(const QSqlDatabase& db, const QString& table, const QString& word)
 {
-    return sql::exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? AND sql LIKE ?", table,
-                       sql::containing(word));
+    return sql::exists(db,
+                       "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE AND sql LIKE ?",
+                       table, sql::containing(word));
 }
 
 bool isTableWritable(const QSqlDatabase& db, const QString& table, const char* keyColumn)

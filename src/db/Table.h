@@ -34,7 +34,9 @@ sql::Result createTable(const QSqlDatabase& db, const Table& table);
 void addColumn(const QSqlDatabase& db, const QString& table, const char* definition);
 void createIndex(const QSqlDatabase& db, const QString& table, const Index& index);
 
-/// Asks the file for a table of exactly that unquoted name.
+// These take an unquoted name, and find the table as SQLite does: without regard to the case of ASCII letters.
+
+/// Asks the file for a table of that name.
 bool tableExists(const QSqlDatabase& db, const QString& table);
 /// Asks the file whether the table's CREATE text holds the word, in any case.
 bool tableMentions(const QSqlDatabase& db, const QString& table, const QString& word);

@@ -76,9 +76,10 @@ TEST_F(Context, AccessorsReachTheHostsRecords)
 TEST_F(Context, KnownTablesAreForgottenWithTheirOwnFile)
 {
     context().addMsgTable("msgrecord_a");
+    context().addMsgTable("msgrecord_ä");
     context().addAgentTable("msgrecord_b");
-    EXPECT_TRUE(context().containsMsgTable("msgrecord_a"));
-    EXPECT_FALSE(context().containsMsgTable("msgrecord_A"));
+    EXPECT_TRUE(context().containsMsgTable("MsgRecord_A")) << "SQLite finds tables without regard to ASCII case";
+    EXPECT_FALSE(context().containsMsgTable("msgrecord_Ä")) << "but tells other letters apart";
     EXPECT_FALSE(context().containsMsgTable("msgrecord_b"));
 
     context().setMessageDatabase(nullptr);

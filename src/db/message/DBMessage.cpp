@@ -18,8 +18,8 @@ bool ensureChatTable(const QSqlDatabase& db, const QString& table)
     // Its messages are lost, unless the reason was told already.
     const sql::Result created = createTable(db, chatTableDefinition(table));
     if (!created && !created.isLogged())
-        VELMORA_LOG(Info) << "DBMessage::createMessageTableByChatUid error" << table
-                          << " ,errorText:" << created.error();
+        VELMORA_LOG(Error) << "DBMessage::createMessageTableByChatUid error" << table
+                           << " ,errorText:" << created.error();
     return created;
 }
 

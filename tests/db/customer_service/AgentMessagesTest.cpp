@@ -56,6 +56,23 @@ TEST_F(AgentMessages, EachMessageGoesToItsOwnChatWhateverItsId)
                 ElementsAre(Holds("saveMessage(myjid, saveList,dataBase),ERROR:保存消息失败.msgid=m1，")));
 }
 
+TEST_F(AgentMessages, AChatIdInAnotherCaseSharesTheTableThatItsFirstSpellingMade)
+{
+    worker->saveMessage("me", {message("Bob", 1)});
+    worker->saveMessage("me", {message("bob", 2), message("BOB", 3)});
+
+    for (const bool isReopened : {false, true}) {
+        if (isReopened)
+            openAccount("me"); // The tables are no longer known, and must be found.
+        for (const char* chatId : {"Bob", "bob", "BOB"})
+            EXPECT_THAT(DBAgentMessage::getSequenceIdsInRange("me", chatId, 0, 9), ElementsAre("1", "2", "3"))
+                << chatId;
+    }
+    EXPECT_THAT(agentSql("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'agentMessage_%'"),
+                ElementsAre("agentMessage_Bob"));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
 TEST_F(AgentMessages, RowHasTheNarrowerMappingNoNullsAndNoSecurityMark)
 {
     worker->saveMessage("me", {message("c", 0)});

@@ -101,11 +101,35 @@ TEST_F(MessageSaving, AMessageThatCannotBeStoredIsLoggedAndStopsNoOther)
 {
     DBMessageSave repeatedId = message("bob", 2);
     repeatedId.id = "bob1";
-    save({message("bob", 1), repeatedId, message("BOB", 3), message("bob", 4)});
+    // The table of this chat cannot be made: its name is taken by an index of Bob's.
+    save({message("bob", 1), repeatedId, message("bob_index1", 3), message("bob", 4)});
 
     EXPECT_EQ(stored("id FROM msgrecord_bob"), "bob1 bob4");
-    EXPECT_THAT(takeErrors(), ElementsAre(Holds("ERROR:保存消息失败.msgid=m2，数据库错误:UNIQUE constraint")));
-    EXPECT_EQ(logLines().filter("createMessageTableByChatUid errormsgrecord_BOB ,errorText:").size(), 1);
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(Holds("ERROR:保存消息失败.msgid=m2，数据库错误:UNIQUE constraint"),
+                            Holds("createMessageTableByChatUid errormsgrecord_bob_index1 ,errorText:there is already "
+                                  "an index named msgrecord_bob_index1")));
+}
+
+TEST_F(MessageSaving, AChatIdInAnotherCaseSharesTheTableThatItsFirstSpellingMade)
+{
+    save("Bob", {1});
+    save({message("bob", 2), message("BOB", 3)});
+    worker->updateMessageContent("me", "bOB", "m1", "edited");
+
+    EXPECT_EQ(stored("id FROM msgrecord_Bob"), "Bob1 bob2 BOB3");
+    for (const bool isReopened : {false, true}) {
+        if (isReopened)
+            openAccount("me"); // The tables are no longer known, and must be found.
+        for (const char* chatId : {"Bob", "bob", "BOB"}) {
+            SCOPED_TRACE(chatId);
+            const QString table = DBMessage::tableNameForChat(chatId);
+            EXPECT_EQ(DBMessage::getLastMessageByJid(table, "me", chatId, 9, 9, {}, 0, true).size(), 3);
+            EXPECT_EQ(DBMessage::getMessageBySequence("me", chatId, 1).content, "edited");
+        }
+    }
+    EXPECT_THAT(DBMessage::getAllMsgTableChatIds(), ElementsAre("Bob"));
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
 TEST_F(MessageSaving, ATableThatWasRolledBackIsMadeAgain)
