@@ -63,19 +63,38 @@ void CLogThread::stop()
     m_changed.wakeAll();
 }
 
+bool CLogThread::isIdle() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_writerWaits && m_queue.isEmpty();
+}
+
 void CLogThread::run()
 {
     while (const std::optional<LogItem> item = takeNext()) {
-        Living<LogFile>::use(logFile(), [&](LogFile& file) { file.write(item->level, item->origin, item->message); });
+        Living<LogFile>::use(logFile(), [&](LogFile& file) {
+            file.write(item->level, item->origin, item->message);
+            // A burst goes to disk in blocks, but what was logged last before a crash, or an error, is not lost.
+            if (item->level >= LogLevel::Error || hasNothingQueued())
+                file.flush();
+        });
         pauseNowAndThen();
     }
+}
+
+bool CLogThread::hasNothingQueued() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_queue.isEmpty();
 }
 
 std::optional<LogItem> CLogThread::takeNext()
 {
     const QMutexLocker lock(&m_mutex);
+    m_writerWaits = true;
     while (m_queue.isEmpty() && !m_stopped)
         m_changed.wait(&m_mutex);
+    m_writerWaits = false;
     if (m_stopped)
         return std::nullopt;
     return m_queue.dequeue();

@@ -20,8 +20,9 @@ struct LogItem
     QString message; ///< Without a final line feed.
 };
 
-/// The thread that writes queued entries to the log file, in their order. The host owns and starts it; any thread may
-/// call its operations.
+/// The thread that writes queued entries to the log file, in their order. It flushes the file whenever its queue has
+/// run empty and at once after an ERROR or FATAL entry: a burst goes to disk in blocks, and what was logged before the
+/// process crashed or was killed is there. The host owns and starts it; any thread may call its operations.
 class CLogThread : public QThread
 {
     Q_OBJECT
@@ -41,16 +42,22 @@ public:
     /// Ends the thread for good. Entries that are still queued are not written.
     void stop();
 
+    /// True while the writer waits for the next entry with nothing queued: every entry before has been written to the
+    /// file and flushed (or dropped, while there was no file). False before the thread runs and once it has stopped.
+    bool isIdle() const;
+
 protected:
     void run() override;
 
 private:
     /// Waits for an entry; nothing once the thread is stopped.
     std::optional<LogItem> takeNext();
+    bool hasNothingQueued() const;
 
     mutable QMutex m_mutex;
     QWaitCondition m_changed;
     QQueue<LogItem> m_queue;
     LogFile* m_logFile = nullptr;
     bool m_stopped = false;
+    bool m_writerWaits = false;
 };

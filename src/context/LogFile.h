@@ -14,8 +14,8 @@ public:
     explicit LogFile(const QString& path);
     ~LogFile();
 
-    /// Appends one line with the current time, without flushing it. Text that is still buffered does not count towards
-    /// the size limit.
+    /// Appends one line with the current time, without flushing it: the log thread flushes when its queue has run empty
+    /// and after an error. Text that is still buffered does not count towards the size limit.
     void write(int level, const QString& origin, const QString& message);
     void flush();
     void close();

@@ -3,6 +3,9 @@
 #include "context/CLogManger.h"
 #include "support/ContextFixture.h"
 
+#include <QProcess>
+
+#include <csignal>
 #include <thread>
 
 using testing::ElementsAre;
@@ -24,6 +27,18 @@ void begin(int level, const QString& origin)
 {
     CLogManger::getInstance()->setLevel(level);
     CLogManger::getInstance()->setOrigin(origin);
+}
+
+/// The file's entries without their times, when each takes one line.
+QStringList entriesIn(const QString& path)
+{
+    return withoutTimes(QString::fromUtf8(readFile(path)).split('\n', Qt::SkipEmptyParts));
+}
+
+void awaitIdle(const CLogThread& thread)
+{
+    while (!thread.isIdle())
+        QThread::msleep(1);
 }
 
 /// Waits until the log thread has written the text.
@@ -154,4 +169,51 @@ TEST(LogThread, StopEndsAnIdleWriterAndLeavesQueuedEntriesUnwritten)
     thread.wait();
     file.flush();
     EXPECT_EQ(readFile("app.log"), "");
+}
+
+TEST(LogThread, WhileEntriesAreQueuedOnlyAnErrorIsFlushedAtOnce)
+{
+    // The log rolls over after the first write that finds the file on disk at its limit; buffered text does not count.
+    // Had every entry been flushed, it would roll over after the error; had none, not at all.
+    LogFile file("app.log");
+    file.setMaxSize(1);
+    CLogThread thread;
+    thread.setLogFile(&file);
+    const QString half(600, 'h');
+    for (const LogItem& item : {LogItem{LogLevel::Info, "o", half}, LogItem{LogLevel::Warn, "o", half},
+                                LogItem{LogLevel::Error, "o", "error"}, LogItem{LogLevel::Info, "o", "after"}})
+        thread.addLog(item);
+    thread.start();
+    awaitIdle(thread);
+
+    QStringList rolled = entriesIn("app.log.1");
+    rolled.replaceInStrings(half, "half");
+    EXPECT_THAT(rolled, ElementsAre("[INFO][o]: half", "[WARN][o]: half", "[ERROR][o]: error", "[INFO][o]: after"));
+    EXPECT_EQ(readFile("app.log"), "");
+}
+
+TEST(KilledHost, FindsInItsLogWhatTheWriterHadTaken)
+{
+    struct Logged
+    {
+        int level;
+        int count;
+    };
+    // A burst outgrows the buffer, and its end is written only because the queue ran empty.
+    for (const Logged logged : {Logged{LogLevel::Error, 1}, Logged{LogLevel::Info, 500}}) {
+        SCOPED_TRACE(logged.count);
+        const QString path = homePath("host" + QString::number(logged.count) + ".log");
+        QProcess host;
+        host.start(KILLED_AFTER_LOGGING, {path, QString::number(logged.level), QString::number(logged.count)});
+        ASSERT_TRUE(host.waitForFinished(-1));
+        ASSERT_EQ(host.exitStatus(), QProcess::CrashExit);
+        ASSERT_EQ(host.exitCode(), SIGKILL);
+
+        QStringList expected;
+        for (int number = 0; number < logged.count; ++number)
+            expected.append("[" + LogFile::levelName(logged.level) + "][child]: " + QString::number(number));
+        const QStringList entries = entriesIn(path);
+        EXPECT_EQ(entries.size(), logged.count);
+        EXPECT_EQ(entries, expected);
+    }
 }
