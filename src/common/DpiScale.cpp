@@ -15,7 +15,9 @@ namespace {
 
 constexpr double kStepsDescending[] = {4, 3.5, 3, 2.5, 2, 1.5, 1.2};
 
-std::atomic<double> currentFactor{1};
+// Set by the first call for the factor, which in the library comes while it loads; later only by a refresh.
+std::atomic<double> keptFactor{1};
+std::atomic<bool> isFactorKept{false};
 
 double factorFor(int logicalDpi)
 {
@@ -53,12 +55,14 @@ bool scalesWithItsParent(const QWidget& child)
 
 double DpiScale::factor()
 {
-    return currentFactor;
+    if (!isFactorKept)
+        refresh();
+    return keptFactor;
 }
 
 bool DpiScale::isScaled()
 {
-    return factor() > 1;
+    return keptFactor > 1;
 }
 
 void DpiScale::refresh()
@@ -68,7 +72,8 @@ void DpiScale::refresh()
 
 void DpiScale::refresh(int logicalDpi)
 {
-    currentFactor = factorFor(logicalDpi);
+    keptFactor = factorFor(logicalDpi);
+    isFactorKept = true;
 }
 
 double DpiScale::scale(double value)
@@ -108,7 +113,7 @@ QRect DpiScale::scale(const QRect& rect)
 
 QString DpiScale::scaleStyleSheet(const QString& styleSheet)
 {
-    if (!isScaled() || !styleSheet.contains("px", Qt::CaseInsensitive))
+    if (factor() == 1 || !styleSheet.contains("px", Qt::CaseInsensitive))
         return styleSheet;
 
     // An address is matched only so that the search steps over it.
@@ -122,7 +127,7 @@ QString DpiScale::scaleStyleSheet(const QString& styleSheet)
 
 void DpiScale::scaleWidget(QWidget* widget)
 {
-    if (!widget || !isScaled())
+    if (!widget || factor() == 1)
         return;
 
     if (QLayout* layout = widget->layout()) {

@@ -7,16 +7,18 @@
 class QWidget;
 
 /// Adapts pixel values to the screen, by one factor for the whole process: 1, 1.2, 1.5, 2, 2.5, 3, 3.5 or 4. At the
-/// factor 1 nothing is changed. All but refresh() and scaleWidget() may be called from any thread, and at load.
+/// factor 1 nothing is changed. All but scaleWidget() may be called from any thread, and at load.
 class DpiScale
 {
 public:
-    /// 1 until the first refresh: there is no screen to ask while the library loads.
+    /// Taken from the desktop's logical DPI (getScreenLogicalDpi) on the first call and then kept. In the library that
+    /// call comes while it loads, when the scroll-bar style sheets are built.
     static double factor();
+    /// Whether the factor kept is above 1. It never takes the factor: before the first, it answers false.
     static bool isScaled();
-    /// Takes the factor from the screen. Call it once the application object exists, and when the screen changes.
+    /// Takes the factor from the desktop again, and keeps it in place of the last: for when the screen has changed.
     static void refresh();
-    /// Takes the largest factor that logicalDpi / 96 reaches.
+    /// Keeps the largest factor that logicalDpi / 96 reaches.
     static void refresh(int logicalDpi);
 
     static double scale(double value);

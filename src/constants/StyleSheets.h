@@ -17,8 +17,7 @@ extern const QString MENU_INDICATOR_NON_EXCLUSIVE_QSS;
 /// Declarations without a selector.
 extern const QString DEFAULT_FONT_QSS;
 
-// Built while the DPI factor is still 1, and not changed by DpiScale::refresh: on a dense screen, pass them through
-// DpiScale::scaleStyleSheet.
+// Scaled by the DPI factor that the desktop gives at load, and not changed by a later DpiScale::refresh.
 extern const QString VERTICAL_SCROLLBAR_QSS;
 /// The handle shows only under the pointer.
 extern const QString VERTICAL_SCROLLBAR_TRANSPARENT_HANDLE_QSS;

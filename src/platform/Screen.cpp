@@ -2,9 +2,91 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
+
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr char kDpiResource[] = "Xft.dpi:\t";
+
+/// Qt's screens belong to the application's thread.
+const QScreen* applicationScreen()
+{
+    const auto* application = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
+    if (!application || QThread::currentThread() != application->thread())
+        return nullptr;
+    return QGuiApplication::primaryScreen();
+}
+
+std::optional<xcb_window_t> rootWindow(xcb_connection_t* connection, int screenNumber)
+{
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (; screens.rem > 0 && screenNumber > 0; --screenNumber)
+        xcb_screen_next(&screens);
+    if (screens.rem == 0)
+        return std::nullopt;
+    return screens.data->root;
+}
+
+/// The text of the root window's RESOURCE_MANAGER property, which may come in several replies.
+QByteArray readResources(xcb_connection_t* connection, xcb_window_t root)
+{
+    constexpr uint32_t kWordsAReply = 16 * 1024;
+    QByteArray resources;
+    for (bool isComplete = false; !isComplete;) {
+        const uint32_t offsetInWords = uint32_t(resources.size()) / 4;
+        const xcb_get_property_cookie_t cookie = xcb_get_property(connection, false, root, XCB_ATOM_RESOURCE_MANAGER,
+                                                                  XCB_ATOM_STRING, offsetInWords, kWordsAReply);
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(connection, cookie, nullptr), std::free);
+        if (!reply || reply->type != XCB_ATOM_STRING || reply->format != 8)
+            break;
+        const int length = xcb_get_property_value_length(reply.get());
+        resources.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
+        isComplete = reply->bytes_after == 0 || length == 0;
+    }
+    return resources;
+}
+
+std::optional<int> displayDpi()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return std::nullopt;
+
+    int screenNumber = 0;
+    // The connection is made even when it fails, and must be let go either way.
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, &screenNumber),
+                                                                                  xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
+        return std::nullopt;
+    const std::optional<xcb_window_t> root = rootWindow(connection.get(), screenNumber);
+    if (!root)
+        return std::nullopt;
+    return platform::xftDpi(readResources(connection.get(), *root));
+}
+
+} // namespace
 
 int getScreenLogicalDpi()
 {
-    const QScreen* screen = QCoreApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
-    return screen ? qRound(screen->logicalDotsPerInchX()) : kStandardDpi;
+    if (const QScreen* screen = applicationScreen())
+        return qRound(screen->logicalDotsPerInchX());
+    if (const int forced = qEnvironmentVariableIntValue("QT_FONT_DPI"); forced > 0)
+        return forced;
+    return displayDpi().value_or(kStandardDpi);
+}
+
+std::optional<int> platform::xftDpi(const QByteArray& resources)
+{
+    int dpi = 0;
+    for (const QByteArray& line : resources.split('\n')) {
+        bool isWhole = false;
+        const int value = line.startsWith(kDpiResource) ? line.mid(sizeof kDpiResource - 1).toInt(&isWhole) : 0;
+        if (isWhole)
+            dpi = value;
+    }
+    return dpi > 0 ? std::optional(dpi) : std::nullopt;
 }

@@ -1,7 +1,22 @@
 #pragma once
 
+#include <QByteArray>
+
+#include <optional>
+
 /// The DPI at which nothing is scaled.
 inline constexpr int kStandardDpi = 96;
 
-/// The primary screen's horizontal logical DPI; kStandardDpi while there is no screen, as when the library loads.
+/// The horizontal logical DPI that the desktop gives, as Qt takes it. On the thread of a QGuiApplication that has a
+/// screen, Qt's own answer for the primary screen. Elsewhere, and at load: QT_FONT_DPI when it is a positive number,
+/// else the Xft.dpi resource of the X display that DISPLAY names, else kStandardDpi. Without DISPLAY no connection is
+/// tried; a display that does not exist fails at once. Any thread.
 int getScreenLogicalDpi();
+
+namespace platform {
+
+/// The DPI that an X resource list, one "name:\tvalue" a line, sets in Xft.dpi, read as Qt reads it: the last whole
+/// number given, when it is positive. A fraction is not taken.
+std::optional<int> xftDpi(const QByteArray& resources);
+
+} // namespace platform

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <thread>
+
 namespace {
 
 /// Runs at the factor 1.5.
@@ -28,11 +30,28 @@ QWidget* addChild(QWidget* parent, const QString& name)
 
 } // namespace
 
-TEST(DpiScale, NothingIsScaledBeforeTheFirstRefresh)
+// This program does not use the style sheets that take the factor at load.
+TEST(DpiScale, FactorIsTakenOnFirstUseAndKeptUntilARefresh)
 {
-    EXPECT_FALSE(DpiScale::isScaled());
+    qputenv("QT_FONT_DPI", "144");
+    // Off the application's thread the desktop is asked, and the variable is its answer.
+    std::thread([] {
+        EXPECT_FALSE(DpiScale::isScaled()) << "it does not take the factor";
+        EXPECT_EQ(DpiScale::scale(10), 15);
+        EXPECT_TRUE(DpiScale::isScaled());
+
+        qputenv("QT_FONT_DPI", "192");
+        EXPECT_EQ(DpiScale::factor(), 1.5);
+        DpiScale::refresh();
+        EXPECT_EQ(DpiScale::factor(), 2);
+    }).join();
+}
+
+TEST(DpiScale, NothingIsScaledAtTheStandardDpi)
+{
     EXPECT_EQ(DpiScale::scale(7), 7);
     EXPECT_EQ(DpiScale::scaleStyleSheet("font-size:9pt;width:1.5px"), "font-size:9pt;width:1.5px");
+    EXPECT_FALSE(DpiScale::isScaled());
 }
 
 TEST_F(ScaledScreen, FactorIsTheLargestStepReached)

@@ -1,6 +1,31 @@
 #include "constants/StyleSheets.h"
 
+#include "common/DpiScale.h"
 #include "support/Testing.h"
+
+#include <QProcess>
+
+namespace {
+
+/// What a process without an application object took from the desktop at load (see SheetsAtLoad.cpp), with no display
+/// and no DPI of its own unless the variables, NAME=VALUE, give one.
+QStringList loadedWith(const QStringList& variables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_FONT_DPI"})
+        environment.remove(name);
+    for (const QString& variable : variables)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(SHEETS_AT_LOAD, QStringList());
+    EXPECT_TRUE(child.waitForFinished(-1));
+    EXPECT_EQ(child.exitCode(), 0) << QString::fromUtf8(child.readAllStandardError());
+    return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
 
 TEST(StyleSheets, MenusHaveTheirColoursAndLeaveThePaddingToTheCaller)
 {
@@ -10,7 +35,7 @@ TEST(StyleSheets, MenusHaveTheirColoursAndLeaveThePaddingToTheCaller)
                         "padding-top:5px;font-size:12px;color:#333333;}");
 }
 
-// They were built before main(), with neither an application object nor a screen.
+// They were built before main(), with no application object, at the 96 DPI that the tests' environment sets.
 TEST(StyleSheets, ScrollBarsAreCompleteAfterLoad)
 {
     EXPECT_EQ(VERTICAL_SCROLLBAR_QSS.size(), 706);
@@ -19,4 +44,19 @@ TEST(StyleSheets, ScrollBarsAreCompleteAfterLoad)
     EXPECT_EQ(VERTICAL_SCROLLBAR_TRANSPARENT_HANDLE_QSS.size(), 709);
     EXPECT_THAT(VERTICAL_SCROLLBAR_TRANSPARENT_HANDLE_QSS.toStdString(),
                 testing::ContainsRegex("12px.*#e0e0e0.*handle:vertical.background: transparent.*#7c7c7c"));
+}
+
+TEST(StyleSheets, ScrollBarsAreScaledToTheDesktopAtLoad)
+{
+    ASSERT_EQ(DpiScale::factor(), 1) << "the tests' environment sets 96 DPI";
+    const QStringList unscaled{"0", "1", VERTICAL_SCROLLBAR_QSS, VERTICAL_SCROLLBAR_TRANSPARENT_HANDLE_QSS};
+    EXPECT_EQ(loadedWith({}), unscaled);
+    EXPECT_EQ(loadedWith({"DISPLAY=unix:59321"}), unscaled) << "a display that does not exist";
+
+    // The 3-pixel radii stay: 3.6 is truncated.
+    const auto at120Dpi = [](QString sheet) {
+        return sheet.replace("6px", "7px").replace("40px", "48px").replace("12px", "14px");
+    };
+    EXPECT_EQ(loadedWith({"QT_FONT_DPI=120"}), QStringList({"1", "1.2", at120Dpi(VERTICAL_SCROLLBAR_QSS),
+                                                            at120Dpi(VERTICAL_SCROLLBAR_TRANSPARENT_HANDLE_QSS)}));
 }

@@ -8,16 +8,46 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <thread>
+
 namespace {
 
 const int dpiAtLoad = getScreenLogicalDpi();
 
 } // namespace
 
-TEST(Screen, DpiIsStandardAtLoadAndTheScreensAfterwards)
+TEST(Screen, DpiIsTheDesktopsAtLoadAndTheScreensAfterwards)
 {
-    EXPECT_EQ(dpiAtLoad, 96);
+    EXPECT_EQ(dpiAtLoad, 96) << "the tests' environment sets 96 DPI";
     EXPECT_EQ(getScreenLogicalDpi(), qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX()));
+}
+
+TEST(Screen, OffTheApplicationsThreadTheDesktopIsAsked)
+{
+    qputenv("QT_FONT_DPI", "144");
+    int elsewhere = 0;
+    std::thread([&] { elsewhere = getScreenLogicalDpi(); }).join();
+
+    EXPECT_EQ(elsewhere, 144);
+    EXPECT_EQ(getScreenLogicalDpi(), 96) << "Qt's screen took its DPI when it was made";
+}
+
+TEST(Screen, XftDpiIsTheLastWholeNumberWhenPositive)
+{
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"Xft.antialias:\t1\nXft.dpi:\t120\n", 120},
+        {"Xft.antialias:\t1\nXft.hintstyle:\thintslight\n", std::nullopt},
+        {"", std::nullopt},
+        {"Xft.dpi:\tlarge\n", std::nullopt},
+        {"Xft.dpi:\t120.5\n", std::nullopt},
+        {"Xft.dpi:\t0\n", std::nullopt},
+        {"Xft.dpi:\t144\nXft.dpi:\t120", 120},
+        {"Xft.dpi:\t144\nXft.dpi:\tlarge\n", 144},
+        {"Xft.dpi:\t144\nXft.dpi:\t-1\n", std::nullopt},
+        {"xft.dpi:\t120\nXTerm*Xft.dpi:\t120\n", std::nullopt},
+    };
+    for (const auto& [resources, dpi] : cases)
+        EXPECT_EQ(platform::xftDpi(resources), dpi) << resources;
 }
 
 TEST(NativeStore, KeysStayBelowTheConfigurationFolder)
