@@ -6,14 +6,16 @@
 
 bool AgentDBManager::isTableExistCached(const QString& table)
 {
-    const GlobalData* const context = CommonFun::getGlobalData();
-    if (context && context->containsAgentTable(table))
-        return true;
-
-    const bool exists = tableExists(getDatabase(), sql::unquoted(table));
+    const bool exists = isTableKnownOrPresent(getDatabase(), table);
     if (exists)
         cacheExistingTable(table);
     return exists;
+}
+
+bool AgentDBManager::isTableKnownOrPresent(const QSqlDatabase& db, const QString& table)
+{
+    const GlobalData* const context = CommonFun::getGlobalData();
+    return (context && context->containsAgentTable(table)) || tableExists(db, sql::unquoted(table));
 }
 
 void AgentDBManager::cacheExistingTable(const QString& table)

@@ -16,6 +16,8 @@ public:
 
     /// Takes a name as it stands in a statement. A table that was found once is remembered until the file closes.
     static bool isTableExistCached(const QString& table);
+    /// The same, asked of the given connection and not remembered: inside a batch, which a roll-back may undo.
+    static bool isTableKnownOrPresent(const QSqlDatabase& db, const QString& table);
     static void cacheExistingTable(const QString& table);
 
     /// Creates or upgrades all seven tables.

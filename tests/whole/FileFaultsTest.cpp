@@ -1,6 +1,7 @@
 // What happens to messages when the disk or another process gets in the way.
 #include "db/Connections.h"
 #include "db/DB.h"
+#include "db/customer_service/DBAgentMessage.h"
 #include "db/message/DBMessage.h"
 #include "db/message/DBMsgRecord.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
@@ -98,6 +99,21 @@ TEST_F(FileFaults, FullDiskIsLoggedSparesEarlierMessagesAndIsRecoveredFrom)
         EXPECT_THAT(messageSql(QString("SELECT count(*) FROM msgrecord_") + chat), ElementsAre(count));
 }
 
+TEST_F(FileFaults, AnAgentBatchOnAFullDiskLeavesNoTableBehindAndIsStoredLater)
+{
+    const QList<DBMessageSave> batch = numberedMessages("customer", 0, 20, QString(10'000, 'x'));
+    {
+        const FileSizeLimit fullDisk(QFileInfo(accountFile("agentDataNew.db")).size() + 50'000);
+        DBAgentMessage::saveMessage("me", batch);
+    }
+    EXPECT_THAT(takeErrors(), testing::Not(IsEmpty()));
+    EXPECT_THAT(agentSql("SELECT name FROM sqlite_master WHERE name LIKE 'agentMessage_customer%'"), IsEmpty());
+
+    DBAgentMessage::saveMessage("me", batch);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(agentSql("SELECT count(*) FROM agentMessage_customer"), ElementsAre("20"));
+}
+
 TEST_F(FileFaults, DamagedFilesFailTheProbesAndAreNotOverwritten)
 {
     save(numberedMessages("chat", 0, 500));
@@ -167,6 +183,8 @@ TEST_F(FileFaults, ABatchThatCannotBeginStoresNothingAndSaysWhyOnce)
              awaitWorker(contacts);
          },
          "SELECT count(*) FROM localfriendNew", "[DBLocalFriend.cpp:"},
+        {"agentDataNew.db", [] { DBAgentMessage::saveMessage("me", numberedMessages("customer", 0, 5)); },
+         "SELECT count(*) FROM sqlite_master WHERE name = 'agentMessage_customer'", "[DBAgentMessage.cpp:"},
     };
     for (const auto& batch : batches) {
         {
@@ -183,4 +201,5 @@ TEST_F(FileFaults, ABatchThatCannotBeginStoresNothingAndSaysWhyOnce)
     }
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("5"));
     EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("5"));
+    EXPECT_THAT(agentSql("SELECT count(*) FROM agentMessage_customer"), ElementsAre("5"));
 }

@@ -43,6 +43,20 @@ sql::Fields agentFields(DBMessageSave message)
     return fields;
 }
 
+/// Makes a chat's table, or adds the columns that an older one lacks, and leaves the known tables as they are. True
+/// when it made the table.
+bool makeOrUpgradeTable(const QString& table, const QSqlDatabase& db)
+{
+    if (!AgentDBManager::isTableKnownOrPresent(db, table))
+        return createTable(db, chatTableDefinition(table));
+
+    for (const char* column : kAgentMessageUpgrades) {
+        if (!DBAgentMessage::isColumnExist(table, columnName(column)))
+            addColumn(db, sql::unquoted(table), column);
+    }
+    return false;
+}
+
 } // namespace
 
 QString DBAgentMessage::tableNameForChat(const QString& strChatId)
@@ -52,15 +66,8 @@ QString DBAgentMessage::tableNameForChat(const QString& strChatId)
 
 void DBAgentMessage::createMessageTableByChatUid(const QString& strTableName, const QSqlDatabase& db)
 {
-    if (!AgentDBManager::isTableExistCached(strTableName)) {
-        if (createTable(db, chatTableDefinition(strTableName)))
-            AgentDBManager::cacheExistingTable(strTableName);
-        return;
-    }
-    for (const char* column : kAgentMessageUpgrades) {
-        if (!isColumnExist(strTableName, columnName(column)))
-            addColumn(db, sql::unquoted(strTableName), column);
-    }
+    if (makeOrUpgradeTable(strTableName, db))
+        AgentDBManager::cacheExistingTable(strTableName);
 }
 
 bool DBAgentMessage::isColumnExist(const QString& strTableName, const QString& strColumn)
@@ -73,23 +80,26 @@ void DBAgentMessage::saveMessage(const QString&, const QList<DBMessageSave>& sav
     if (saveList.isEmpty())
         return;
 
-    // The tables are made before the transaction, so that a roll-back cannot take away one that is known to exist.
-    const QSqlDatabase db = AgentDBManager::getThreadDatabase();
+    sql::Transaction batch(AgentDBManager::getThreadDatabase());
     std::map<QString, sql::Insert> inserts;
+    QStringList madeTables;
     for (const DBMessageSave& message : saveList) {
         const QString table = tableNameForChat(message.unique_jid);
-        if (inserts.try_emplace(message.unique_jid, db, table).second)
-            createMessageTableByChatUid(table, db);
+        if (inserts.try_emplace(message.unique_jid, batch, table).second && makeOrUpgradeTable(table, batch))
+            madeTables.append(table);
     }
-
-    sql::Transaction batch(db);
     for (const DBMessageSave& message : saveList) {
         sql::Insert& insert = inserts.at(message.unique_jid);
         insert(agentFields(message))
             .orLog("DBAgentMessage::saveMessage(myjid, saveList,dataBase),ERROR:保存消息失败.msgid=" +
                    message.messageid);
     }
-    batch.commit();
+
+    // A new table becomes known only now, since a roll-back takes it away again.
+    if (batch.commit()) {
+        for (const QString& table : madeTables)
+            AgentDBManager::cacheExistingTable(table);
+    }
 }
 
 void DBAgentMessage::updateMessageContent(const QString& strChatid, const QString& strMessageId,
