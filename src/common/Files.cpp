@@ -6,9 +6,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -37,11 +39,34 @@ QString resolvedPath(const QDir& folder)
     return path.endsWith('/') ? path : path + '/';
 }
 
+/// Copies into a file beside the target and puts it in the target's place once it is whole, so that a copy that
+/// fails on the way leaves the old file as it was.
+bool replaceWithCopy(const QFileInfo& source, const QString& target)
+{
+    QFile from(source.filePath());
+    QTemporaryFile copy(QFileInfo(target).dir().filePath(".copy.XXXXXX"));
+    if (!from.open(QIODevice::ReadOnly) || !copy.open())
+        return false;
+
+    constexpr qint64 kBlockBytes = 64 * 1024;
+    for (QByteArray block; !(block = from.read(kBlockBytes)).isEmpty();)
+        if (copy.write(block) != block.size())
+            return false;
+    if (from.error() != QFile::NoError || !copy.flush() || !copy.setPermissions(source.permissions()))
+        return false;
+
+    // Unlike QFile::rename, this replaces the target in one step.
+    if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    copy.setAutoRemove(false);
+    return true;
+}
+
 bool copyFile(const QFileInfo& source, const QString& target, bool overwrite)
 {
-    // The source may be a link to the target.
+    // A source that is a link to its target is not copied onto it: the copy fails as onto any existing file.
     if (overwrite && source != QFileInfo(target))
-        QFile::remove(target);
+        return replaceWithCopy(source, target);
     return QFile::copy(source.filePath(), target);
 }
 

@@ -622,6 +622,7 @@ public:
     static qint64 getDiskFreeSpace(const QString& path);
     /// Copies what `from` lists, and in deeper folders all but hidden files. The parent of `to` must exist. Stops at
     /// the first failure, such as an existing file without `overwrite`; refuses a target that is, or is in, the source.
+    /// An overwritten file is replaced only by a whole copy: one that fails, as on a full disk, leaves the old file.
     static bool copyDirectory(const QDir& from, const QDir& to, bool overwrite);
 
     // ---- Opening things on the desktop, from the GUI thread (common/Desktop.cpp)

@@ -4,7 +4,35 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using testing::ElementsAre;
+
+namespace {
+
+/// Whether the work succeeded in a child process in which no file grows beyond the size, as on a full disk. Nothing
+/// when the child did not end by itself.
+std::optional<bool> succeedsWithFileSizeLimit(rlim_t bytes, const std::function<bool()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}
+
+} // namespace
 
 TEST(FileNames, InvalidCharactersAreFoundAnywhere)
 {
@@ -74,6 +102,26 @@ TEST(CopyDirectory, OverwritesOnlyWhenAskedAtAnyDepth)
     EXPECT_EQ(readFile("to/sub/a"), "old");
     EXPECT_TRUE(CommonFun::copyDirectory(QDir("from"), QDir("to"), true));
     EXPECT_EQ(readFile("to/sub/a"), "new");
+}
+
+TEST(CopyDirectory, AnOverwriteThatFailsKeepsTheOldFile)
+{
+    writeFile("from/a", QByteArray(100'000, 'n'));
+    writeFile("from/b", "new b");
+    writeFile("to/a", "old a");
+    writeFile("to/b", "old b");
+    ASSERT_TRUE(QFile::setPermissions("from/b", QFile::permissions("from/b") | QFile::ExeOwner));
+
+    const auto copy = [] { return CommonFun::copyDirectory(QDir("from"), QDir("to"), true); };
+    EXPECT_EQ(succeedsWithFileSizeLimit(50'000, copy), false);
+    EXPECT_EQ(readFile("to/a"), "old a");
+    EXPECT_EQ(readFile("to/b"), "old b");
+    EXPECT_THAT(QDir("to").entryList(QDir::Files | QDir::Hidden), ElementsAre("a", "b"));
+
+    EXPECT_EQ(succeedsWithFileSizeLimit(200'000, copy), true);
+    EXPECT_EQ(readFile("to/a"), QByteArray(100'000, 'n'));
+    EXPECT_EQ(readFile("to/b"), "new b");
+    EXPECT_EQ(QFile::permissions("to/b"), QFile::permissions("from/b"));
 }
 
 TEST(CopyDirectory, RefusesToCopyOntoOrIntoItself)
