@@ -1,6 +1,8 @@
 #include "context/UserConfig.h"
 
+#include "context/AccountId.h"
 #include "context/CommonFun.h"
+#include "context/Log.h"
 #include "context/ModifyConfigFileThread.h"
 #include "platform/Settings.h"
 
@@ -245,6 +247,11 @@ void UserConfig::loadMessageFileLocation()
 
 void UserConfig::loadUserSettings(const QString& account)
 {
+    if (!isValidAccountId(account)) {
+        VELMORA_LOG(Error) << "UserConfig::loadUserSettings refused the account id \"" << account << "\"";
+        return;
+    }
+
     accountId = account;
     picSubDir = QDate::currentDate().toString("yyyyMM");
     accountFolder = baseFolder + '/' + accountId;

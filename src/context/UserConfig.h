@@ -18,7 +18,8 @@ struct UserConfig
     /// Reads the three saveTo fields and baseFolder from "newIMInfo.ini", and makes the base folder.
     void loadMessageFileLocation();
     /// Builds the account's paths below baseFolder and reads its settings. Font sizes and privacy settings that it has
-    /// to put right go to the settings writer as one batch. Leaves agentDbPath alone.
+    /// to put right go to the settings writer as one batch. Leaves agentDbPath alone. An id that is not valid
+    /// (isValidAccountId) is logged at ERROR and changes neither the record nor any file.
     void loadUserSettings(const QString& account);
 
     /// The working folder when baseFolder is empty.

@@ -11,7 +11,7 @@ public:
     ///
     /// With createIfMissing it also opens the message database and creates or upgrades every table; without, it makes
     /// sure only of loginInfo. It answers true even when a table could not be made: the write probes tell that. An id
-    /// that holds "/" or "\" or is ".." is refused, by every opener.
+    /// that is not valid (isValidAccountId) is logged at ERROR and refused, by every opener.
     ///
     /// The host's order is: load and register UserConfig and the current user, call this, then open the session, duu
     /// and agent files. Writes go to the paths in UserConfig, so those must agree with the folder given here.

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 
 using testing::ElementsAre;
 
@@ -158,4 +159,33 @@ TEST_F(UserSettings, ReceiveFolderFallsBackToTheAccountsOwn)
     load("[msgSetting]\ntransfilepath=Documents");
     EXPECT_EQ(config.transFilePath, "Documents");
     EXPECT_EQ(config.defaultFileRecFolder, "");
+}
+
+TEST_F(UserSettings, AnIdThatIsNoFolderOfItsOwnIsRefused)
+{
+    startSettingsWriter();
+    const QString neighbour = baseFolder() + "/neighbour/newConfig.ini";
+    writeFile(neighbour, "[chatFontSetting]\nfontsize=12\n");
+    const auto everyFile = [] {
+        QStringList files;
+        for (QDirIterator it(QDir::homePath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            files.append(it.next());
+        files.sort();
+        return files;
+    };
+    const QStringList filesBefore = everyFile();
+
+    const QStringList ids{"", ".", "..", "../elsewhere", "me/../neighbour", "neighbour/", "a\\b"};
+    for (const QString& id : ids) {
+        signIn(id);
+        awaitSettingsWrites();
+        EXPECT_EQ(config.accountId, "me") << id;
+        EXPECT_EQ(config.newConfigPath, baseFolder() + "/me/newConfig.ini") << id;
+    }
+
+    EXPECT_EQ(everyFile(), filesBefore);
+    EXPECT_EQ(readFile(neighbour), "[chatFontSetting]\nfontsize=12\n");
+    EXPECT_EQ(logLines().filter("][ERROR]").filter("account id").size(), ids.size());
 }

@@ -1,4 +1,5 @@
 // Opening and closing the six files.
+#include "context/AccountId.h"
 #include "context/CommonFun.h"
 #include "context/GlobalData.h"
 #include "context/Log.h"
@@ -22,11 +23,13 @@
 
 namespace {
 
-/// Nothing for an id that would lead out of the base folder.
+/// Nothing for an id that names no folder of its own below the base folder.
 std::optional<QString> accountFolder(const QString& accountId, const QString& baseFolder)
 {
-    if (accountId.contains('/') || accountId.contains('\\') || accountId == "..")
+    if (!isValidAccountId(accountId)) {
+        VELMORA_LOG(Error) << "refused to open the files of the account id \"" << accountId << "\"";
         return std::nullopt;
+    }
     return (baseFolder.isEmpty() ? CommonFun::getEnvFilesFolder() : baseFolder) + '/' + accountId;
 }
 

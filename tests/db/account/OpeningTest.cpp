@@ -126,12 +126,15 @@ TEST_F(Opening, IdThatLeavesTheBaseFolderIsRefused)
 {
     openAccount("me");
     const QStringList before = QSqlDatabase::connectionNames();
-    for (const char* id : {"..", "../thief", "a/b", "a\\b"})
+    const QStringList ids{"", ".", "..", "../thief", "a/b", "a\\b"};
+    for (const QString& id : ids)
         EXPECT_FALSE(openAll(id)) << id;
 
     EXPECT_THAT(QSqlDatabase::connectionNames(), testing::UnorderedElementsAreArray(before));
     EXPECT_THAT(QDir(baseFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre("me"));
     EXPECT_THAT(QDir(baseFolder() + "/..").entryList({"*.db", "thief"}), IsEmpty());
+    // Each of the four openers says why it opened nothing.
+    EXPECT_EQ(takeErrors().filter("account id").size(), 4 * ids.size());
 }
 
 TEST_F(Opening, ClosingUnregistersEveryConnection)
