@@ -8,11 +8,14 @@ const QLatin1String kDoubleBlank("  ");
 const QLatin1String kDoubleNbsp("&nbsp;&nbsp;");
 const QLatin1String kLink("<a onfocus='this.blur()' href='web://urllink//%1' %2>%1</a>");
 
+/// An address may hold "&" and ";", but in escaped text it ends before a character entity, such as the "&gt;" of an
+/// address written between angle brackets. Only "&amp;" stays inside, as the "&" of a query.
 const QRegularExpression& addressPattern()
 {
-    static const QRegularExpression pattern(R"((?:https?://|ftp://|www\.)[\w\p{M}]+[.a-z0-9/:?%&=\-_+#;,]*)",
-                                            QRegularExpression::CaseInsensitiveOption |
-                                                QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression pattern(
+        R"((?:https?://|ftp://|www\.)[\w\p{M}]+)"
+        R"([.a-z0-9/:?%=\-_+#;,]*(?:&(?:amp;|(?!(?:[a-z][a-z0-9]*|#[0-9]+|#x[0-9a-f]+);))[.a-z0-9/:?%=\-_+#;,]*)*)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }
 

@@ -33,6 +33,21 @@ TEST(Links, AddressesBecomeLinksAndBlanksStayVisible)
         EXPECT_EQ(linkified(text), expected);
 }
 
+TEST(Links, InEscapedTextAnAddressEndsBeforeAnEntityButAmp)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"&lt;https://docs.example/a&gt;", "&lt;" + link("https://docs.example/a") + "&gt;"},
+        {"&quot;https://a.example/b&quot;.", "&quot;" + link("https://a.example/b") + "&quot;."},
+        {"文档&lt;www.docs.example/c&gt;在这", "文档&lt;" + link("www.docs.example/c") + "&gt;在这"},
+        {"(www.a.com/?p=1&amp;q=2&AMP;r=3&#39;)", "(" + link("www.a.com/?p=1&amp;q=2&AMP;r=3") + "&#39;)"},
+        {"www.a.com/b&#x27;c www.d.com&nbsp;e", link("www.a.com/b") + "&#x27;c " + link("www.d.com") + "&nbsp;e"},
+        {"www.a.com/?a&b;c=1&d#e;f", link("www.a.com/?a") + "&b;c=1&d#e;f"},
+        {"www.a.com/?x=1&y=2;z&#;", link("www.a.com/?x=1&y=2;z&#;")},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(linkified(text), expected);
+}
+
 TEST(Links, TextWithoutAFreeAddressIsUnchanged)
 {
     for (const QString& text : QStringList{"", "a  b &nbsp;&nbsp; www. http://", R"(<img src="http://a.com/b.png"/>)",
