@@ -2,6 +2,9 @@
 
 #include "BuildSettings.h"
 #include "platform/Analytics.h"
+#include "platform/Gbk.h"
+
+#include <QTextCodec>
 
 #include <mutex>
 
@@ -23,10 +26,16 @@ const char* environmentName(EnvironmentType::eEnvironmentType environment)
     }
 }
 
+/// The library is told that texts come in GBK. A character that GBK lacks goes as "?".
+QByteArray inGbk(const QString& text)
+{
+    return gbk::codec()->fromUnicode(text);
+}
+
 template <typename Function, typename... Strings>
 int forward(const QVWrapper& facade, Function function, const Strings&... strings)
 {
-    return facade.IsQvInitialized() ? function(strings.toLocal8Bit().constData()...) : kRefused;
+    return facade.IsQvInitialized() ? function(inGbk(strings).constData()...) : kRefused;
 }
 
 } // namespace

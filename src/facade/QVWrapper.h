@@ -8,7 +8,8 @@
 /// Usage statistics, the one class that libVelmoraCore.so exports. Any thread may call it.
 ///
 /// Until InitQVLib has succeeded every forwarding call answers -1; from then on it answers what the analytics library
-/// does. Strings reach that library in the local 8-bit encoding.
+/// does. Strings reach that library in GBK, as InitQVLib declares, whatever the locale; a character that GBK lacks
+/// arrives as "?".
 class QVWrapper
 {
 public:

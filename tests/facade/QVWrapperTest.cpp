@@ -21,7 +21,7 @@ std::vector<int> forwardEverything()
             facade.StartReport("a", "b"),
             facade.EndReport(QString()),
             facade.VisitReport("a", "b", "页面"),
-            facade.ClickReport("a", "b", "c", "d", "e"),
+            facade.ClickReport("群聊设置", "b", "c", "d", "e😀f"),
             facade.PlayReport("a", "b"),
             facade.RealTimePlayReport("a", "b"),
             facade.LoginReport("a", "b"),
@@ -36,23 +36,25 @@ TEST(Facade, RefusesEverythingUntilInitialised)
     EXPECT_THAT(analytics.calls, testing::IsEmpty());
 }
 
+// The texts go in GBK, as the library is told, whatever the locale; what GBK lacks becomes "?".
 TEST(Facade, ForwardsArgumentsAndAnswersEvenAfterExit)
 {
     ASSERT_EQ(QVWrapper::getInstance().InitQVLib(EnvironmentType::SIT), 0);
     analytics.answers = {{"qvExit", 3}, {"qvClickReport", 7}, {"qvIsTrustUpLoad", 1}};
 
     EXPECT_THAT(forwardEverything(), ElementsAre(3, 0, 0, 0, 7, 0, 0, 0, 1));
-    EXPECT_EQ(analytics.calls, (std::vector<Call>{{"qvSetEnviroment", "SIT", "GBK"},
-                                                  {"qvInit", BuildSettings::ANALYTICS_APP_KEY, ""},
-                                                  {"qvExit"},
-                                                  {"qvStartReport", "a", "b"},
-                                                  {"qvEndReport", ""},
-                                                  {"qvVisitReport", "a", "b", "页面"},
-                                                  {"qvClickReport", "a", "b", "c", "d", "e"},
-                                                  {"qvPlayReport", "a", "b"},
-                                                  {"qvRealTimePlayReport", "a", "b"},
-                                                  {"qvLoginReport", "a", "a", "b", ""},
-                                                  {"qvIsTrustUpLoad"}}));
+    EXPECT_EQ(analytics.calls,
+              (std::vector<Call>{{"qvSetEnviroment", "SIT", "GBK"},
+                                 {"qvInit", BuildSettings::ANALYTICS_APP_KEY, ""},
+                                 {"qvExit"},
+                                 {"qvStartReport", "a", "b"},
+                                 {"qvEndReport", ""},
+                                 {"qvVisitReport", "a", "b", "\xD2\xB3\xC3\xE6"},
+                                 {"qvClickReport", "\xC8\xBA\xC1\xC4\xC9\xE8\xD6\xC3", "b", "c", "d", "e?f"},
+                                 {"qvPlayReport", "a", "b"},
+                                 {"qvRealTimePlayReport", "a", "b"},
+                                 {"qvLoginReport", "a", "a", "b", ""},
+                                 {"qvIsTrustUpLoad"}}));
 }
 
 TEST(Facade, FailedInitialisationCanBeRepeatedWithAnyEnvironment)
