@@ -5,12 +5,14 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <xcb/xcb.h>
 
 namespace {
 
 constexpr char kDpiResource[] = "Xft.dpi:\t";
+constexpr double kMillimetresAnInch = 25.4;
 
 /// Qt's screens belong to the application's thread.
 const QScreen* applicationScreen()
@@ -21,14 +23,13 @@ const QScreen* applicationScreen()
     return QGuiApplication::primaryScreen();
 }
 
-std::optional<xcb_window_t> rootWindow(xcb_connection_t* connection, int screenNumber)
+/// The screen of that number, which lives as long as the connection.
+const xcb_screen_t* screenOf(xcb_connection_t* connection, int screenNumber)
 {
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (; screens.rem > 0 && screenNumber > 0; --screenNumber)
         xcb_screen_next(&screens);
-    if (screens.rem == 0)
-        return std::nullopt;
-    return screens.data->root;
+    return screens.rem > 0 ? screens.data : nullptr;
 }
 
 /// The text of the root window's RESOURCE_MANAGER property, which may come in several replies.
@@ -51,6 +52,7 @@ QByteArray readResources(xcb_connection_t* connection, xcb_window_t root)
     return resources;
 }
 
+/// As Qt's screens on X take it: Xft.dpi, else the screen's width in pixels against its width in millimetres.
 std::optional<int> displayDpi()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -62,10 +64,14 @@ std::optional<int> displayDpi()
                                                                                   xcb_disconnect);
     if (xcb_connection_has_error(connection.get()))
         return std::nullopt;
-    const std::optional<xcb_window_t> root = rootWindow(connection.get(), screenNumber);
-    if (!root)
+    const xcb_screen_t* const screen = screenOf(connection.get(), screenNumber);
+    if (!screen)
         return std::nullopt;
-    return platform::xftDpi(readResources(connection.get(), *root));
+    if (const std::optional<int> dpi = platform::xftDpi(readResources(connection.get(), screen->root)))
+        return dpi;
+    if (screen->width_in_millimeters == 0)
+        return std::nullopt;
+    return qRound(kMillimetresAnInch * screen->width_in_pixels / screen->width_in_millimeters);
 }
 
 } // namespace
@@ -83,10 +89,11 @@ std::optional<int> platform::xftDpi(const QByteArray& resources)
 {
     int dpi = 0;
     for (const QByteArray& line : resources.split('\n')) {
-        bool isWhole = false;
-        const int value = line.startsWith(kDpiResource) ? line.mid(sizeof kDpiResource - 1).toInt(&isWhole) : 0;
-        if (isWhole)
-            dpi = value;
+        bool isNumber = false;
+        const double value = line.startsWith(kDpiResource) ? line.mid(sizeof kDpiResource - 1).toDouble(&isNumber) : 0;
+        // Qt takes any number and rounds it; one beyond an int's range it takes as none.
+        if (isNumber)
+            dpi = value > 0 && value + 0.5 < double(std::numeric_limits<int>::max()) + 1 ? qRound(value) : 0;
     }
     return dpi > 0 ? std::optional(dpi) : std::nullopt;
 }

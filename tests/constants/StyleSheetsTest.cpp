@@ -2,6 +2,7 @@
 
 #include "common/DpiScale.h"
 #include "support/Testing.h"
+#include "support/XvfbDisplay.h"
 
 #include <QProcess>
 
@@ -57,6 +58,13 @@ TEST(StyleSheets, ScrollBarsAreScaledToTheDesktopAtLoad)
     const auto at120Dpi = [](QString sheet) {
         return sheet.replace("6px", "7px").replace("40px", "48px").replace("12px", "14px");
     };
-    EXPECT_EQ(loadedWith({"QT_FONT_DPI=120"}), QStringList({"1", "1.2", at120Dpi(VERTICAL_SCROLLBAR_QSS),
-                                                            at120Dpi(VERTICAL_SCROLLBAR_TRANSPARENT_HANDLE_QSS)}));
+    const QStringList scaled{"1", "1.2", at120Dpi(VERTICAL_SCROLLBAR_QSS),
+                             at120Dpi(VERTICAL_SCROLLBAR_TRANSPARENT_HANDLE_QSS)};
+    EXPECT_EQ(loadedWith({"QT_FONT_DPI=120"}), scaled);
+
+    // An X display of 120 DPI that sets no Xft.dpi, as Qt's screen would find it.
+    const XvfbDisplay display(120);
+    if (display.name().isEmpty())
+        GTEST_SKIP() << "Xvfb cannot run: " << display.failure();
+    EXPECT_EQ(loadedWith({"DISPLAY=" + display.name()}), scaled);
 }

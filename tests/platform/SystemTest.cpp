@@ -3,9 +3,11 @@
 #include "platform/Settings.h"
 #include "platform/SystemVersion.h"
 #include "support/Testing.h"
+#include "support/XvfbDisplay.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 
 #include <thread>
@@ -13,6 +15,25 @@
 namespace {
 
 const int dpiAtLoad = getScreenLogicalDpi();
+
+/// What a process on the display, none when it is empty, takes as the DPI without an application object, or with one
+/// given "qt" (see ScreenDpi.cpp). QT_FONT_DPI is not set.
+int dpiOn(const QString& display, const QString& asked = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_FONT_DPI"})
+        environment.remove(name);
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(SCREEN_DPI, asked.isEmpty() ? QStringList() : QStringList{asked});
+    EXPECT_TRUE(child.waitForFinished(-1));
+    EXPECT_EQ(child.exitCode(), 0);
+    return child.readAllStandardOutput().trimmed().toInt();
+}
 
 } // namespace
 
@@ -32,15 +53,49 @@ TEST(Screen, OffTheApplicationsThreadTheDesktopIsAsked)
     EXPECT_EQ(getScreenLogicalDpi(), 96) << "Qt's screen took its DPI when it was made";
 }
 
-TEST(Screen, XftDpiIsTheLastWholeNumberWhenPositive)
+TEST(Screen, WithoutAnApplicationTheDpiIsWhatQtTakesOnTheSameDisplay)
+{
+    const XvfbDisplay display(120);
+    if (display.name().isEmpty())
+        GTEST_SKIP() << "Xvfb cannot run: " << display.failure();
+
+    const std::pair<QByteArray, int> cases[] = {
+        {"", 120}, // 1280 pixels in 271 millimetres
+        {"Xft.dpi: 144", 144},
+        {"Xft.dpi: 144.0", 144},
+        {"Xft.dpi: 143.6", 144},
+        {"Xft.dpi: 96", 96},
+        {"Xft.dpi: 0", 120},
+        {"Xft.dpi: large", 120},
+    };
+    for (const auto& [resources, dpi] : cases) {
+        SCOPED_TRACE(resources.toStdString());
+        ASSERT_TRUE(display.setResources(resources));
+        EXPECT_EQ(dpiOn(display.name(), "qt"), dpi);
+        EXPECT_EQ(dpiOn(display.name()), dpi);
+    }
+}
+
+TEST(Screen, WithoutADisplayTheDpiIsStandard)
+{
+    EXPECT_EQ(dpiOn(""), 96);
+    EXPECT_EQ(dpiOn("unix:59321"), 96) << "a display that does not exist";
+}
+
+TEST(Screen, XftDpiIsTheLastNumberRoundedWhenPositive)
 {
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"Xft.antialias:\t1\nXft.dpi:\t120\n", 120},
         {"Xft.antialias:\t1\nXft.hintstyle:\thintslight\n", std::nullopt},
         {"", std::nullopt},
         {"Xft.dpi:\tlarge\n", std::nullopt},
-        {"Xft.dpi:\t120.5\n", std::nullopt},
+        {"Xft.dpi:\t120.5\n", 121},
+        {"Xft.dpi:\t144.0\n", 144},
+        {"Xft.dpi:\t1.44e2 \n", 144},
+        {"Xft.dpi:\t144 dpi\n", std::nullopt},
         {"Xft.dpi:\t0\n", std::nullopt},
+        {"Xft.dpi:\t0.4\n", std::nullopt},
+        {"Xft.dpi:\t144\nXft.dpi:\t1e10\n", std::nullopt},
         {"Xft.dpi:\t144\nXft.dpi:\t120", 120},
         {"Xft.dpi:\t144\nXft.dpi:\tlarge\n", 144},
         {"Xft.dpi:\t144\nXft.dpi:\t-1\n", std::nullopt},
