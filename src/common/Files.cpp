@@ -48,11 +48,14 @@ bool replaceWithCopy(const QFileInfo& source, const QString& target)
     if (!from.open(QIODevice::ReadOnly) || !copy.open())
         return false;
 
-    constexpr qint64 kBlockBytes = 64 * 1024;
+    constexpr int kBlockBytes = 64 * 1024;
     for (QByteArray block; !(block = from.read(kBlockBytes)).isEmpty();)
         if (copy.write(block) != block.size())
             return false;
-    if (from.error() != QFile::NoError || !copy.flush() || !copy.setPermissions(source.permissions()))
+    if (from.error() != QFile::NoError || !copy.setPermissions(source.permissions()))
+        return false;
+    copy.close(); // Writes what is still buffered.
+    if (copy.error() != QFile::NoError)
         return false;
 
     // Unlike QFile::rename, this replaces the target in one step.
