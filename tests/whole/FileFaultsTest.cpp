@@ -5,6 +5,7 @@
 #include "db/contacts/DBLatestFriend.h"
 #include "db/contacts/DBLocalFriend.h"
 #include "db/customer_service/DBAgentMessage.h"
+#include "db/customer_service/DBCustomerService.h"
 #include "db/message/DBMessage.h"
 #include "db/message/DBMsgRecord.h"
 #include "db/rooms/DBApplication.h"
@@ -278,4 +279,53 @@ TEST_F(FileFaults, EveryBatchOnAClosedFileIsRefusedAndToldOnce)
     }
     DBSession::batchSaveSession({SessionData()}, /*bSaveRightNow*/ true);
     EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("[DBSession.cpp:"), Holds("database not open"))));
+}
+
+TEST_F(FileFaults, AWriteOfSeveralStatementsBehindALockChangesNothingAndSaysWhyOnce)
+{
+    setBusyTimeout(100);
+    DB::closeAllDB(); // Connections take the busy timeout when they open.
+    openAccount("me");
+    takeErrors();
+
+    const struct
+    {
+        const char* file;
+        QStringList rows;
+        const char* origin;
+        std::function<bool()> write;
+        const char* count;
+    } writes[] = {
+        {"sessionManager.db",
+         {"INSERT INTO sessiongroups (sessionGroupId) VALUES ('g')",
+          "INSERT INTO sessionsinsidegroup (sessionJid, sessionGroupId) VALUES ('s', 'g')"},
+         "[DBSessionGroup.cpp:",
+         [] { return DBSessionGroup::deleteSessionGroupById("g"); },
+         "SELECT (SELECT count(*) FROM sessiongroups) + (SELECT count(*) FROM sessionsinsidegroup)"},
+        {"basicInfo.db",
+         {"INSERT INTO unclosesession (Jid) VALUES ('a')", "INSERT INTO unclosesessionorder (UserID) VALUES ('me')"},
+         "[DBLatestFriendSessions.cpp:",
+         [] { return DBLatestFriend::deleteLocalAllSession(); },
+         "SELECT (SELECT count(*) FROM unclosesession) + (SELECT count(*) FROM unclosesessionorder)"},
+        {"basicInfo.db",
+         {"INSERT INTO cs_channel (channelId) VALUES ('c')", "INSERT INTO cs_workgroup (channelId) VALUES ('c')"},
+         "[DBCustomerService.cpp:",
+         [] { return DBChannel::deleteChannel("c"), true; },
+         "SELECT (SELECT count(*) FROM cs_channel) + (SELECT count(*) FROM cs_workgroup)"},
+    };
+    for (const auto& write : writes) {
+        prepareFile(accountFile(write.file), write.rows);
+        {
+            const WriteLock other(accountFile(write.file));
+            ASSERT_TRUE(other.isHeld());
+            write.write();
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(write.origin), Holds("database is locked"))))
+                << write.origin;
+        }
+        EXPECT_THAT(queryFile(accountFile(write.file), write.count), ElementsAre("2")) << write.origin;
+
+        EXPECT_TRUE(write.write()) << write.origin;
+        EXPECT_THAT(queryFile(accountFile(write.file), write.count), ElementsAre("0")) << write.origin;
+    }
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
