@@ -9,7 +9,7 @@ namespace sql {
 /// A failure that an operation may name as its expected outcome, so that it is neither told nor counted.
 enum class Expected {
     DuplicateKey, ///< A second row with the same key: saving again what is stored.
-    MissingTable, ///< A chat that has no table of its own.
+    MissingTable, ///< A table that the file lacks: a chat without a table of its own, or an older file's table.
 };
 
 /// A place in the source. As a default argument, here() is the place of the call.
