@@ -6,7 +6,7 @@
 bool VersionColumn::save(const QSqlDatabase& db, const QString& key, const QString& version) const
 {
     const sql::Fields keys = keyColumn ? sql::Fields{{keyColumn, key}} : sql::Fields();
-    return sql::Upsert(db, table)(keys, {{column, sql::NullOnInsert{version}}});
+    return sql::upsert(db, table, keys, {{column, sql::NullOnInsert{version}}});
 }
 
 std::optional<QString> VersionColumn::read(const QString& key) const

@@ -1,16 +1,26 @@
 // What happens to messages when the disk or another process gets in the way.
+#include "context/CommonFun.h"
 #include "db/Connections.h"
 #include "db/DB.h"
+#include "db/contacts/DBLatestFriend.h"
+#include "db/contacts/DBLocalFriend.h"
 #include "db/customer_service/DBAgentMessage.h"
+#include "db/customer_service/DBCustomerService.h"
 #include "db/message/DBMessage.h"
 #include "db/message/DBMsgRecord.h"
+#include "db/rooms/DBApplication.h"
+#include "db/rooms/DBMuc.h"
+#include "db/sessions/DBDuuMsg.h"
+#include "db/sessions/DBSession.h"
+#include "db/sessions/DBSessionGroup.h"
+#include "db/sessions/DBUnreadSession.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
 #include "support/AccountFixture.h"
+#include "support/OtherProcesses.h"
 #include "whole/Messages.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 #include <csignal>
 #include <functional>
@@ -37,29 +47,6 @@ public:
 
 private:
     rlimit m_before{};
-};
-
-/// Another process that holds a file's write lock while it lives; an exclusive one keeps readers out too.
-class WriteLock
-{
-public:
-    explicit WriteLock(const QString& path, const QByteArray& mode = "IMMEDIATE")
-    {
-        m_holder.start("sqlite3", {"-batch", path});
-        m_holder.write("BEGIN " + mode + "; SELECT 'locked';\n");
-        m_isHeld = m_holder.waitForReadyRead() && m_holder.readLine().trimmed() == "locked";
-    }
-    ~WriteLock()
-    {
-        m_holder.closeWriteChannel();
-        m_holder.waitForFinished();
-    }
-
-    bool isHeld() const { return m_isHeld; }
-
-private:
-    QProcess m_holder;
-    bool m_isHeld = false;
 };
 
 } // namespace
@@ -202,4 +189,143 @@ TEST_F(FileFaults, ABatchThatCannotBeginStoresNothingAndSaysWhyOnce)
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("5"));
     EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("5"));
     EXPECT_THAT(agentSql("SELECT count(*) FROM agentMessage_customer"), ElementsAre("5"));
+}
+
+namespace {
+
+/// Five rows of each kind of batch whose failed rows no store looks at, with the file and the store's source.
+struct SilentBatch
+{
+    const char* file;
+    const char* origin;
+    std::function<void()> save;
+    const char* count;
+};
+
+std::vector<SilentBatch> silentBatches()
+{
+    QStringList ids;
+    QList<FriendData> contacts;
+    QList<MucMemberData> members;
+    QList<DBFriendData> openSessions;
+    QMap<QString, QString> tasks;
+    QList<SessionData> sessions;
+    QList<DuuMsgData> duus;
+    for (int number = 1; number <= 5; ++number) {
+        const QString id = "id" + QString::number(number);
+        ids.append(id);
+        contacts.append(FriendData());
+        contacts.last().jid = id;
+        members.append(MucMemberData(id));
+        openSessions.append(DBFriendData());
+        openSessions.last().jid = id;
+        tasks.insert(id, "menu");
+        sessions.append(SessionData());
+        sessions.last().sessionId = id;
+        duus.append(DuuMsgData());
+        duus.last().sessionId = id;
+    }
+    return {
+        {"basicInfo.db", "[DBLocalFriend.cpp:", [=] { DBLocalFriend::batchSaveFriendInfoList(contacts); },
+         "SELECT count(*) FROM localfriendNew"},
+        {"basicInfo.db", "[DBMucMembers.cpp:", [=] { DBMuc::saveMucMember("room", members); },
+         "SELECT count(*) FROM mucmembers"},
+        {"basicInfo.db", "[DBLatestFriendSessions.cpp:", [=] { DBLatestFriend::batchSaveUnCloseSession(openSessions); },
+         "SELECT count(*) FROM unclosesession"},
+        {"basicInfo.db", "[DBApplication.cpp:", [=] { DBApplication::saveApplicationTaskList(tasks); },
+         "SELECT count(*) FROM applicationtasklistnew"},
+        {"sessionManager.db", "[DBSession.cpp:", [=] { DBSession::batchSaveSession(sessions, false); },
+         "SELECT count(*) FROM message_session"},
+        {"sessionManager.db", "[DBSessionGroup.cpp:", [=] { DBSessionGroup::addSessionsToGroup("group", ids); },
+         "SELECT count(*) FROM sessionsinsidegroup"},
+        {"sessionManager.db", "[DBUnreadSession.cpp:", [=] { DBUnreadSession::saveUnreadSessionList(ids); },
+         "SELECT count(*) FROM message_unread_session"},
+        {"duuInfo.db", "[DBDuuMsg.cpp:", [=] { DBDuuMsg::batchSaveDuuMsg(duus); }, "SELECT count(*) FROM duumsginfo"},
+    };
+}
+
+} // namespace
+
+TEST_F(FileFaults, EveryBatchInAFolderThatCannotBeWrittenIsToldOnceFromItsStore)
+{
+    const std::vector<SilentBatch> batches = silentBatches();
+    {
+        const ReadOnlyFolder readOnly(QFileInfo(accountFile("basicInfo.db")).path());
+        if (!readOnly.isInForce())
+            GTEST_SKIP() << "this file system lets the test's user write into any folder";
+        for (const SilentBatch& batch : batches) {
+            batch.save();
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(batch.origin), Holds("5条语句失败"),
+                                                        Holds("unable to open database file"))))
+                << batch.origin;
+        }
+    }
+    for (const SilentBatch& batch : batches) {
+        EXPECT_THAT(queryFile(accountFile(batch.file), batch.count), ElementsAre("0")) << batch.origin;
+        batch.save();
+        EXPECT_THAT(queryFile(accountFile(batch.file), batch.count), ElementsAre("5")) << batch.origin;
+    }
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(FileFaults, EveryBatchOnAClosedFileIsRefusedAndToldOnce)
+{
+    const std::vector<SilentBatch> batches = silentBatches();
+    DB::closeAllDB();
+    CommonFun::releaseDBConnectPool();
+    for (const SilentBatch& batch : batches) {
+        batch.save();
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(batch.origin), Holds("database not open")))) << batch.origin;
+    }
+    DBSession::batchSaveSession({SessionData()}, /*bSaveRightNow*/ true);
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("[DBSession.cpp:"), Holds("database not open"))));
+}
+
+TEST_F(FileFaults, AWriteOfSeveralStatementsBehindALockChangesNothingAndSaysWhyOnce)
+{
+    setBusyTimeout(100);
+    DB::closeAllDB(); // Connections take the busy timeout when they open.
+    openAccount("me");
+    takeErrors();
+
+    const struct
+    {
+        const char* file;
+        QStringList rows;
+        const char* origin;
+        std::function<bool()> write;
+        const char* count;
+    } writes[] = {
+        {"sessionManager.db",
+         {"INSERT INTO sessiongroups (sessionGroupId) VALUES ('g')",
+          "INSERT INTO sessionsinsidegroup (sessionJid, sessionGroupId) VALUES ('s', 'g')"},
+         "[DBSessionGroup.cpp:",
+         [] { return DBSessionGroup::deleteSessionGroupById("g"); },
+         "SELECT (SELECT count(*) FROM sessiongroups) + (SELECT count(*) FROM sessionsinsidegroup)"},
+        {"basicInfo.db",
+         {"INSERT INTO unclosesession (Jid) VALUES ('a')", "INSERT INTO unclosesessionorder (UserID) VALUES ('me')"},
+         "[DBLatestFriendSessions.cpp:",
+         [] { return DBLatestFriend::deleteLocalAllSession(); },
+         "SELECT (SELECT count(*) FROM unclosesession) + (SELECT count(*) FROM unclosesessionorder)"},
+        {"basicInfo.db",
+         {"INSERT INTO cs_channel (channelId) VALUES ('c')", "INSERT INTO cs_workgroup (channelId) VALUES ('c')"},
+         "[DBCustomerService.cpp:",
+         [] { return DBChannel::deleteChannel("c"), true; },
+         "SELECT (SELECT count(*) FROM cs_channel) + (SELECT count(*) FROM cs_workgroup)"},
+    };
+    for (const auto& write : writes) {
+        prepareFile(accountFile(write.file), write.rows);
+        {
+            const WriteLock other(accountFile(write.file));
+            ASSERT_TRUE(other.isHeld());
+            write.write();
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(write.origin), Holds("database is locked"))))
+                << write.origin;
+        }
+        EXPECT_THAT(queryFile(accountFile(write.file), write.count), ElementsAre("2")) << write.origin;
+
+        EXPECT_TRUE(write.write()) << write.origin;
+        EXPECT_THAT(queryFile(accountFile(write.file), write.count), ElementsAre("0")) << write.origin;
+    }
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }

@@ -6,7 +6,8 @@
 
 bool DBDeletedFriend::saveDeletedFriend(const QString& jid)
 {
-    return sql::run(DB::getThreadDatabase(), "INSERT INTO deletedfriendnew (jid) VALUES (?)", jid);
+    return sql::run(DB::getThreadDatabase(), "INSERT INTO deletedfriendnew (jid) VALUES (?)", jid)
+        .expecting(sql::Expected::DuplicateKey);
 }
 
 bool DBDeletedFriend::deleteFromTable(const QString&, const QString& frdjid)

@@ -20,7 +20,8 @@ constexpr char kDuuMessages[] = "myDuuMsg_version";
 
 void saveStamp(const QSqlDatabase& db, const char* key, const QString& stamp, const char* failureText)
 {
-    if (!sql::upsert(db, kTable, {{"sessionId", key}}, {{"lastTime", sql::nullable(stamp)}}))
+    const sql::Result saved = sql::upsert(db, kTable, {{"sessionId", key}}, {{"lastTime", sql::nullable(stamp)}});
+    if (!saved && !saved.isLogged())
         VELMORA_LOG(Error) << failureText;
 }
 

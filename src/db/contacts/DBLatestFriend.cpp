@@ -78,8 +78,10 @@ void DBLatestFriend::batchSaveLatestFriend(const QList<DBFriendData>& listLatest
         fields.emplace_back("issystemnotice", chat.issystemnotice);
         const sql::Result saved =
             upsert({{"jid", chat.jid}}, fields, /*insertOnly*/ {{"appkey", nullable(chat.appkey)}, {"isTop", false}});
-        if (!saved && !saved.isLogged())
+        if (!saved && !saved.isLogged()) {
             VELMORA_LOG(Error) << "DBLatestFriend::batchSaveLatestFriend,ERROR:" << saved.error();
+            saved.markLogged();
+        }
     }
     batch.commit();
 }

@@ -124,8 +124,9 @@ bool DBLatestFriend::deleteLocalSession(const QString& strJID)
 
 bool DBLatestFriend::deleteLocalAllSession()
 {
-    const QSqlDatabase db = DB::getThreadDatabase();
-    return sql::run(db, "DELETE FROM unclosesession") && sql::run(db, "DELETE FROM unclosesessionorder");
+    sql::Transaction batch(DB::getThreadDatabase());
+    return sql::run(batch, "DELETE FROM unclosesession") && sql::run(batch, "DELETE FROM unclosesessionorder") &&
+           batch.commit();
 }
 
 bool DBLatestFriend::saveUnCloseSessionListOrder(const QString& strUserID, const QString& strSessionListOrder)

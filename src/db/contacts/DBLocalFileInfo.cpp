@@ -190,8 +190,10 @@ bool DBLocalFileInfo::saveVideoMessageInfo(const QString& strMsgID, const QStrin
                                            const QString& strPicUrl, const QString& strVideoName,
                                            const QString& strPicName, const QString& nDuration)
 {
-    return forWriting().insertVideo(strMsgID, strVideoUrl, strPicUrl, strVideoName, strPicName,
-                                    {{"videoDuration", nullable(nDuration)}});
+    return forWriting()
+        .insertVideo(strMsgID, strVideoUrl, strPicUrl, strVideoName, strPicName,
+                     {{"videoDuration", nullable(nDuration)}})
+        .expecting(sql::Expected::DuplicateKey);
 }
 
 bool DBLocalFileInfo::getVideoDuration(const QString& strMsgID, QString& duration)

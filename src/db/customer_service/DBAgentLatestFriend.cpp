@@ -77,16 +77,20 @@ void DBAgentLatestFriend::batchSaveLatestFriendMessage(const QVector<DBAgentLate
 
 void DBAgentLatestFriend::updateLatestFriend(const DBAgentLatestFriendData& friendData)
 {
+    sql::Transaction batch(AgentDBManager::getThreadDatabase()); // with its time, or not at all
     update(friendData.uid, allFields(friendData))
         .orLog("DBAgentLatestFriend::updateLatestFriend(),ERROR:更新最近联系人失败.uid=" + friendData.uid);
     updateOneTime(friendData);
+    batch.commit();
 }
 
 void DBAgentLatestFriend::updateLatestFriendMessage(const DBAgentLatestFriendData& friendData)
 {
+    sql::Transaction batch(AgentDBManager::getThreadDatabase()); // with its time, or not at all
     update(friendData.uid, messageFields(friendData))
         .orLog("DBAgentLatestFriend::updateLatestFriendMessage(),ERROR:更新最近联系人消息失败.uid=" + friendData.uid);
     updateOneTime(friendData);
+    batch.commit();
 }
 
 void DBAgentLatestFriend::updateLatestFriendInfo(const QString& strUserId, const QString& strName,

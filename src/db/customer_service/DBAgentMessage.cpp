@@ -27,8 +27,10 @@ MessageFileTables filesForReading()
 
 bool logFailure(const char* operation, const sql::Result& result)
 {
-    if (!result && !result.isLogged())
+    if (!result && !result.isLogged()) {
         VELMORA_LOG(Error) << "DBAgentMessage::" << operation << "-LOG_ERROR，数据库错误 : " << result.error();
+        result.markLogged();
+    }
     return result;
 }
 
@@ -66,7 +68,10 @@ QString DBAgentMessage::tableNameForChat(const QString& strChatId)
 
 void DBAgentMessage::createMessageTableByChatUid(const QString& strTableName, const QSqlDatabase& db)
 {
-    if (makeOrUpgradeTable(strTableName, db))
+    // A table with its indexes, or all the columns that it lacks, or nothing.
+    sql::Transaction batch(db);
+    const bool made = makeOrUpgradeTable(strTableName, batch);
+    if (batch.commit() && made)
         AgentDBManager::cacheExistingTable(strTableName);
 }
 
@@ -221,8 +226,9 @@ bool DBAgentMessage::IsFileStatusExist(const QString& strFileID)
 bool DBAgentMessage::SaveVideoMessageInfo(const QString& strMsgID, const QString& strVideoUrl, const QString& strPicUrl,
                                           const QString& strVideoName, const QString& strPicName)
 {
-    return filesForWriting().insertVideo(strMsgID, orEmpty(strVideoUrl), orEmpty(strPicUrl), orEmpty(strVideoName),
-                                         orEmpty(strPicName));
+    return filesForWriting()
+        .insertVideo(strMsgID, orEmpty(strVideoUrl), orEmpty(strPicUrl), orEmpty(strVideoName), orEmpty(strPicName))
+        .expecting(sql::Expected::DuplicateKey);
 }
 
 bool DBAgentMessage::GetVideoMessageUrl(const QString& strMsgID, QString& strVideoUrl, QString& strPicUrl)

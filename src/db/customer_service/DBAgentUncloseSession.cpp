@@ -37,10 +37,11 @@ void update(const Session& session, sql::Fields fields, const char* failureText)
 {
     if (!session.workgroupId.isEmpty())
         fields.emplace_back("workgroupId", session.workgroupId);
-    sql::update(AgentDBManager::getThreadDatabase(), kTable, {{"sessionId", session.sessionId}}, fields)
-        .orLog(failureText + session.sessionId);
+    sql::Transaction batch(AgentDBManager::getThreadDatabase()); // with the start time, or not at all
+    sql::update(batch, kTable, {{"sessionId", session.sessionId}}, fields).orLog(failureText + session.sessionId);
     if (!session.startTime.isEmpty())
         DBAgentUncloseSession::updateStartTime(session.sessionId, session.startTime);
+    batch.commit();
 }
 
 void saveMessage(const Session& session)

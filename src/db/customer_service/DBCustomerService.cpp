@@ -258,15 +258,19 @@ void DBChannel::saveChannel(const CSChannelData& channelData)
 
 void DBChannel::updateChannel(const CSChannelData& channelData)
 {
+    sql::Transaction batch(DB::getThreadDatabase()); // the channel with its groups, or nothing
     updateChannelRow(channelData);
     DBWorkgroup::deleteWorkgroupByChannel(channelData.channelId);
     DBWorkgroup::saveWorkgroupList(channelData.channelId, channelData.workgroups);
+    batch.commit();
 }
 
 void DBChannel::deleteChannel(const QString& strChannelId)
 {
+    sql::Transaction batch(DB::getThreadDatabase());
     kChannels.remove(strChannelId).orLog("DBChannel::deleteChannel(),ERROR:删除频道信息失败.channelId=" + strChannelId);
     DBWorkgroup::deleteWorkgroupByChannel(strChannelId);
+    batch.commit();
 }
 
 CSChannelData DBChannel::getChannel(const QString& strChannelId)

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 
@@ -34,6 +35,20 @@ MessageTables legacyThenChat(const QSqlDatabase& db, const QString& ownId, const
     MessageTables tables{legacyRows(db, ownId, chatId)};
     if (hasChatTable(chatId))
         tables.push_back(chatTable(db, chatId));
+    return tables;
+}
+
+MessageTables legacyThenChat(const QSqlDatabase& db, const QString& ownId, const QStringList& chatIds)
+{
+    MessageTables tables;
+    QSet<QString> taken;
+    for (const QString& chatId : chatIds) {
+        for (const MessageTable& table : legacyThenChat(db, ownId, chatId)) {
+            if (!taken.contains(table.rowsKey()))
+                tables.push_back(table);
+            taken.insert(table.rowsKey());
+        }
+    }
     return tables;
 }
 

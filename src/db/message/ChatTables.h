@@ -21,6 +21,8 @@ MessageTable legacyRows(const QSqlDatabase& db, const QString& ownId, const QStr
 // A chat's two places, without a table that does not exist
 MessageTables legacyThenChat(const QSqlDatabase& db, const QString& ownId, const QString& chatId);
 MessageTables chatThenLegacy(const QSqlDatabase& db, const QString& ownId, const QString& chatId);
+/// The two places of each chat, each place once: chat ids that differ only in case share one table.
+MessageTables legacyThenChat(const QSqlDatabase& db, const QString& ownId, const QStringList& chatIds);
 /// The chat's table if it has one, or else its legacy rows.
 MessageTable chatOrLegacy(const QSqlDatabase& db, const QString& ownId, const QString& chatId);
 

@@ -17,9 +17,11 @@ bool ensureChatTable(const QSqlDatabase& db, const QString& table)
 
     // Its messages are lost, unless the reason was told already.
     const sql::Result created = createTable(db, chatTableDefinition(table));
-    if (!created && !created.isLogged())
+    if (!created && !created.isLogged()) {
         VELMORA_LOG(Error) << "DBMessage::createMessageTableByChatUid error" << table
                            << " ,errorText:" << created.error();
+        created.markLogged();
+    }
     return created;
 }
 
@@ -69,7 +71,9 @@ QString DBMessage::tableNameForChat(const QString& chatId)
 
 bool DBMessage::createMessageTableByChatUid(const QString& table, const QSqlDatabase& db)
 {
-    const bool exists = ensureChatTable(db, table);
+    // The table with its indexes, or nothing.
+    sql::Transaction batch(db);
+    const bool exists = ensureChatTable(batch, table) && batch.commit();
     if (exists)
         DBMsgRecord::cacheExistingTable(table);
     return exists;

@@ -16,16 +16,17 @@ std::array<MessageTable, 2> bothTables(const QSqlDatabase& db, const QString& ow
     return {legacyRows(db, ownId, chatId), chatTable(db, chatId)};
 }
 
+/// A chat without a table of its own, or a file without the legacy table, has nothing there to change.
 template <typename... Arguments>
 sql::Result markDeleted(const MessageTable& table, const QString& condition, const Arguments&... arguments)
 {
-    return table.update("readed = ?", condition, kReadedDeleted, arguments...);
+    return table.update("readed = ?", condition, kReadedDeleted, arguments...).expecting(sql::Expected::MissingTable);
 }
 
-/// Told by the error, since a probe that fails as well would pass for a missing table.
-bool failedOnExistingTable(const sql::Result& result)
+template <typename... Arguments>
+void removeRows(const MessageTable& table, const QString& condition, const Arguments&... arguments)
 {
-    return !result && !result.error().startsWith("no such table");
+    table.remove(condition, arguments...).expecting(sql::Expected::MissingTable);
 }
 
 QString midnightOf(QDate day)
@@ -34,6 +35,8 @@ QString midnightOf(QDate day)
 }
 
 } // namespace
+
+// Each runs as one transaction, so that it waits for the lock once and is stored whole or not at all.
 
 void DBMessage::delMessageByFrdAndId(const QString& strMyJid, const QString& strFrdJid, const QStringList& listId)
 {
@@ -54,34 +57,39 @@ bool DBMessage::delMessageByFriend(const QString& myjid, const QString& friendji
                                           : sql::arguments(getStartTimeBySelection(m_selection), endOfPeriods());
     }
 
-    const auto [legacy, chat] = bothTables(DBMsgRecord::getThreadDatabase(), myjid, friendjid);
+    // The chat's table holds every spelling of the chat id that differs only in case, and shows them all.
+    sql::Transaction batch(DBMsgRecord::getThreadDatabase());
+    const auto [legacy, chat] = bothTables(batch, myjid, friendjid);
     markDeleted(legacy, selected, times);
-    return markDeleted(chat, selected + " AND unique_jid = ?", times, friendjid);
+    const bool markedInChat = markDeleted(chat, selected, times);
+    return batch.commit() && markedInChat;
 }
 
 bool DBMessage::delMessageByGroup(const QString& myjid, const QStringList& friendList)
 {
-    bool succeeded = true;
+    sql::Transaction batch(DBMsgRecord::getThreadDatabase());
     for (const QString& chatId : friendList) {
-        for (const MessageTable& table : bothTables(DBMsgRecord::getThreadDatabase(), myjid, chatId)) {
-            if (failedOnExistingTable(markDeleted(table, kEveryRow)))
-                succeeded = false;
-        }
+        for (const MessageTable& table : bothTables(batch, myjid, chatId))
+            markDeleted(table, kEveryRow);
     }
-    return succeeded;
+    return batch.commit();
 }
 
 void DBMessage::deleteLocalMessageByDbIds(const QString& myjid, const QString& friendjid, const QStringList& listDbId)
 {
-    for (const MessageTable& table : bothTables(DBMsgRecord::getThreadDatabase(), myjid, friendjid))
-        table.remove("id IN " + sql::list(listDbId));
+    sql::Transaction batch(DBMsgRecord::getThreadDatabase());
+    for (const MessageTable& table : bothTables(batch, myjid, friendjid))
+        removeRows(table, "id IN " + sql::list(listDbId));
+    batch.commit();
 }
 
 void DBMessage::deleteLocalMessages(const QString& myjid, const QString& friendjid, qint64 nStartSequence,
                                     qint64 nEndSequence)
 {
-    for (const MessageTable& table : bothTables(DBMsgRecord::getThreadDatabase(), myjid, friendjid))
-        table.remove(kInSequenceRange, nStartSequence, nEndSequence);
+    sql::Transaction batch(DBMsgRecord::getThreadDatabase());
+    for (const MessageTable& table : bothTables(batch, myjid, friendjid))
+        removeRows(table, kInSequenceRange, nStartSequence, nEndSequence);
+    batch.commit();
 }
 
 QString DBMessage::getStartTimeBySelection(int selection)

@@ -52,10 +52,7 @@ QList<DBMessageSave> DBMessage::selectMessagesByJid(const QString& ownId, const 
 
 QVector<DBMessageSave> DBMessage::getMessagesByJids(const QString&, const QString& ownId, const QStringList& chatIds)
 {
-    QList<DBMessageSave> messages;
-    for (const QString& chatId : chatIds)
-        messages += selectMessagesByJid(ownId, chatId, 0, /*all*/ true);
-    return messages.toVector();
+    return readEverything(legacyThenChat(DBMsgRecord::getThreadDatabase(), ownId, chatIds)).toVector();
 }
 
 QStringList DBMessage::getDaysWithMessages(const QString& ownId, const QString& chatId, const QString& month, int kind)

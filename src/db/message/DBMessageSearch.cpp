@@ -1,7 +1,5 @@
 #include "db/message/ChatTables.h"
 
-#include <QSet>
-
 namespace {
 
 enum class Extension1 { Always, OnlyWithExtension2 };
@@ -27,7 +25,6 @@ public:
         m_arguments += arguments;
     }
 
-    /// A table that is named twice is searched once.
     QList<DBMessageSave> in(const MessageTables& tables) const
     {
         QMultiMap<QString, DBMessageSave> byTime;
@@ -35,14 +32,8 @@ public:
             const DBMessageSave message = readMessage(row);
             byTime.insert(message.time, message);
         };
-
-        QSet<QString> searched;
-        for (const MessageTable& table : tables) {
-            const QString statement = table.selectRows(m_condition);
-            if (!searched.contains(statement))
-                sql::forEach(table.db(), keep, statement, m_arguments);
-            searched.insert(statement);
-        }
+        for (const MessageTable& table : tables)
+            sql::forEach(table.db(), keep, table.selectRows(m_condition), m_arguments);
         return byTime.values();
     }
 
@@ -74,10 +65,6 @@ QList<DBMessageSave> DBMessage::searchMessagesByJid(const QString& ownId, const 
 QList<DBMessageSave> DBMessage::searchMessagesByJids(const QString& ownId, const QStringList& chatIds,
                                                      const QString& keyword, const int& period)
 {
-    MessageTables tables;
-    for (const QString& chatId : chatIds) {
-        for (const MessageTable& table : legacyThenChat(DBMsgRecord::getThreadDatabase(), ownId, chatId))
-            tables.push_back(table);
-    }
-    return Search(keyword, period, Extension1::OnlyWithExtension2).in(tables);
+    return Search(keyword, period, Extension1::OnlyWithExtension2)
+        .in(legacyThenChat(DBMsgRecord::getThreadDatabase(), ownId, chatIds));
 }

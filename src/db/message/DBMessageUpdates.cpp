@@ -110,8 +110,13 @@ bool DBMessage::updateFileMsgRecevieStatus(QString strChatId, QString strMsgID, 
 bool DBMessage::updateCloudFileMessageStatus(const QString& notice, const QString& myjid, const QString& friendjid,
                                              qint64 nMessageSequence)
 {
-    legacyRows(DBMsgRecord::getThreadDatabase(), myjid, friendjid).setCloudFileNotice(nMessageSequence, notice);
-    return tableOf(friendjid).setCloudFileNotice(nMessageSequence, notice);
+    sql::Transaction batch(DBMsgRecord::getThreadDatabase());
+    legacyRows(batch, myjid, friendjid)
+        .setCloudFileNotice(nMessageSequence, notice)
+        .expecting(sql::Expected::MissingTable);
+    const bool noted =
+        chatTable(batch, friendjid).setCloudFileNotice(nMessageSequence, notice).expecting(sql::Expected::MissingTable);
+    return batch.commit() && noted;
 }
 
 void DBMessage::updateMucMessageAtReadCount(const QString&, const QString& friendjid, qint64 nMessageSequence,

@@ -28,6 +28,16 @@ MessageTable MessageTable::legacy(const QSqlDatabase& db, const QString& table, 
     return {db, table, true, "unique_jid IN " + sql::list({chatKey}) + " AND "};
 }
 
+QString MessageTable::rowsKey() const
+{
+    QString folded = m_table;
+    for (QChar& letter : folded) {
+        if (letter >= 'A' && letter <= 'Z')
+            letter = letter.toLower();
+    }
+    return folded + ' ' + m_scope;
+}
+
 QString MessageTable::select(const QString& columns, const QString& clauses) const
 {
     return "SELECT " + columns + " FROM " + m_table + where(clauses);

@@ -18,6 +18,9 @@ public:
                                const QString& chatId);
 
     const QSqlDatabase& db() const { return m_db; }
+    /// The same for two tables that stand for the same rows: SQLite finds a table whatever the case of the ASCII
+    /// letters in its name.
+    QString rowsKey() const;
 
     // The texts of statements
     QString select(const QString& columns, const QString& clauses) const;

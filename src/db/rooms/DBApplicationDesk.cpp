@@ -194,8 +194,9 @@ void DBApplication::batchSaveIntelligentAppList(const QString& strRoleId, const 
 
 bool DBApplication::saveApplicationInfo(const QSqlDatabase& db, const App& appData)
 {
-    sql::Upsert details(db, kDetailsTable);
-    return saveDetails(details, appData);
+    sql::Transaction batch(db);
+    sql::Upsert details(batch, kDetailsTable);
+    return saveDetails(details, appData) && batch.commit();
 }
 
 bool DBApplication::saveCenterVersion(const QSqlDatabase& db, const QString& strVersion)
@@ -221,9 +222,8 @@ bool DBApplication::savePopularVersion(const QSqlDatabase& db, const QString& st
 bool DBApplication::saveIntelligentVersion(const QSqlDatabase& db, const QString& strRoleId,
                                            const QString& strSysVersion, const QString& strUserVersion)
 {
-    sql::Upsert upsert(db, "mydeskintelligentversion");
-    return upsert({{"roleid", strRoleId}},
-                  {{"sysVersion", NullOnInsert{strSysVersion}}, {"userVersion", NullOnInsert{strUserVersion}}});
+    return sql::upsert(db, "mydeskintelligentversion", {{"roleid", strRoleId}},
+                       {{"sysVersion", NullOnInsert{strSysVersion}}, {"userVersion", NullOnInsert{strUserVersion}}});
 }
 
 bool DBApplication::clearPopularAppList()

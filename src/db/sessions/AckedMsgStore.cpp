@@ -78,7 +78,8 @@ QString AckedMsgStore<Tables>::getFilePath(const QString& strFileId)
 template <typename Tables>
 bool AckedMsgStore<Tables>::insertFile(const QString& fileId, const QString& filePath)
 {
-    return sql::insert(Tables::getThreadDatabase(), Tables::kFiles, {{"fileId", fileId}, {"filePath", filePath}});
+    return sql::insert(Tables::getThreadDatabase(), Tables::kFiles, {{"fileId", fileId}, {"filePath", filePath}})
+        .expecting(sql::Expected::DuplicateKey);
 }
 
 template <typename Tables>

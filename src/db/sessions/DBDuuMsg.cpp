@@ -19,7 +19,7 @@ void DBDuuMsg::batchSaveDuuMsg(const QList<DuuMsgData>& listData)
     sql::Transaction batch(DuuDBManager::getThreadDatabase());
     sql::Insert insert(batch, DuuTables::kMessages);
     for (const DuuMsgData& message : listData)
-        insert(DuuTables::newRow(message));
+        insert(DuuTables::newRow(message)).expecting(sql::Expected::DuplicateKey); // a stored one is kept
     batch.commit();
 }
 

@@ -62,9 +62,11 @@ bool DBSessionGroup::updateSessionGroupIconType(const QString& strGroupId, qint6
 
 bool DBSessionGroup::deleteSessionGroupById(const QString& strGroupId)
 {
-    const QSqlDatabase db = SessionDBManager::getThreadDatabase();
-    return !strGroupId.isEmpty() && sql::run(db, "DELETE FROM sessiongroups WHERE sessionGroupId = ?", strGroupId) &&
-           sql::run(db, "DELETE FROM sessionsinsidegroup WHERE sessionGroupId = ?", strGroupId);
+    if (strGroupId.isEmpty())
+        return false;
+    sql::Transaction batch(SessionDBManager::getThreadDatabase());
+    return sql::run(batch, "DELETE FROM sessiongroups WHERE sessionGroupId = ?", strGroupId) &&
+           sql::run(batch, "DELETE FROM sessionsinsidegroup WHERE sessionGroupId = ?", strGroupId) && batch.commit();
 }
 
 bool DBSessionGroup::addSessionToGroup(const QString& strSessionJid, const QString& strGroupId)

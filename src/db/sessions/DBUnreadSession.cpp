@@ -21,7 +21,7 @@ void DBUnreadSession::saveUnreadSessionList(const QStringList& listSessionId)
     sql::Transaction batch(SessionDBManager::getThreadDatabase());
     sql::Statement mark(batch, kMark);
     for (const QString& sessionId : listSessionId)
-        mark(sessionId);
+        mark(sessionId).expecting(sql::Expected::DuplicateKey); // an id marked already is skipped
     batch.commit();
 }
 

@@ -10,6 +10,26 @@ Result Result::orLog(const QString& text, Origin origin) const
         const QString place = QString(origin.file).section('/', -1) + ':' + QString::number(origin.line);
         LogLine(LogLevel::Error, place) << text << "，数据库错误:" << m_error;
     }
+    markLogged();
+    return *this;
+}
+
+void Result::markLogged() const
+{
+    if (m_note)
+        m_note->isTold = true;
+}
+
+Result Result::expecting(Expected kind) const
+{
+    // The driver's texts; a constraint other than the key, or NOT NULL, is no second save.
+    const bool isThatKind = kind == Expected::DuplicateKey
+                                ? m_error.startsWith("UNIQUE constraint failed") || m_error.contains("is not unique")
+                                : m_error.startsWith("no such table");
+    if (!m_succeeded && isThatKind && m_note) {
+        m_note->isTold = true;
+        m_note->isExpected = true;
+    }
     return *this;
 }
 

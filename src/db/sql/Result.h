@@ -2,7 +2,15 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace sql {
+
+/// A failure that an operation may name as its expected outcome, so that it is neither told nor counted.
+enum class Expected {
+    DuplicateKey, ///< A second row with the same key: saving again what is stored.
+    MissingTable, ///< A table that the file lacks: a chat without a table of its own, or an older file's table.
+};
 
 /// A place in the source. As a default argument, here() is the place of the call.
 struct Origin
@@ -34,8 +42,21 @@ public:
     /// The same, marked as logged: one cause that fails many statements is told once.
     Result asLogged() const;
     bool isLogged() const { return m_isLogged; }
+    /// Says that the caller has logged this failure in words of its own, so that its transaction does not tell it.
+    void markLogged() const;
+    /// Names a failure of that kind as the expected outcome: its transaction neither tells it nor fails for it. A
+    /// failure of any other kind is left as it is. It still converts to false.
+    Result expecting(Expected kind) const;
 
 private:
+    friend class Transaction;
+    /// What the transaction that a failed statement ran in knows of the failure.
+    struct Note
+    {
+        bool isTold = false;
+        bool isExpected = false;
+    };
+
     Result(bool succeeded, int changedRows, const QString& error)
         : m_succeeded(succeeded), m_changedRows(changedRows), m_error(error)
     {
@@ -45,6 +66,7 @@ private:
     int m_changedRows;
     QString m_error;
     bool m_isLogged = false;
+    std::shared_ptr<Note> m_note; ///< Only for a statement that failed inside a transaction.
 };
 
 } // namespace sql

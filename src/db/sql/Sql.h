@@ -1,7 +1,7 @@
 #pragma once
 
 // The shapes that store operations share, so that each is little more than its SQL and its arguments. On a connection
-// that is not open every one of them fails quietly.
+// that is not open every one of them fails, the readers quietly (see Statement).
 
 #include "db/sql/Quoting.h"
 #include "db/sql/Statement.h"
@@ -13,11 +13,23 @@
 
 namespace sql {
 
+/// A statement's text with the place in the source that gives it.
+struct PlacedText
+{
+    template <typename Text, typename = std::enable_if_t<std::is_convertible_v<const Text&, QString>>>
+    PlacedText(const Text& text, Origin origin = Origin::here()) : text(text), origin(origin)
+    {
+    }
+
+    QString text;
+    Origin origin;
+};
+
 /// Runs a statement once.
 template <typename... Arguments>
-Result run(const QSqlDatabase& db, const QString& statement, const Arguments&... arguments)
+Result run(const QSqlDatabase& db, const PlacedText& statement, const Arguments&... arguments)
 {
-    return Statement(db, statement)(arguments...);
+    return Statement(db, statement.text, statement.origin)(arguments...);
 }
 
 /// Hands each row to visit(const Row&).

@@ -7,10 +7,25 @@
 
 namespace sql {
 
+namespace {
+
+/// Whether a statement only reads, which on a connection that is not open fails quietly.
+bool isRead(const QString& text)
+{
+    const QString start = text.trimmed().left(6);
+    return start.compare("SELECT", Qt::CaseInsensitive) == 0 || start.startsWith("WITH", Qt::CaseInsensitive) ||
+           (start.compare("PRAGMA", Qt::CaseInsensitive) == 0 && !text.contains('='));
+}
+
+} // namespace
+
 // The query is made from the driver: given an invalid connection, QSqlQuery would turn to the default one.
-Statement::Statement(const QSqlDatabase& db, const QString& text)
+Statement::Statement(const QSqlDatabase& db, const QString& text, Origin origin)
     : m_query(db.driver()->createResult()), m_prepared(prepare(db, text))
 {
+    // A write that cannot run is told, unless the transaction that it belongs to has told why already.
+    if (!db.isOpen() && !refusal() && !isRead(text))
+        m_prepared = m_prepared.orLog("sql::Statement,ERROR:" + text.left(60), origin).asLogged();
 }
 
 void Statement::bind(const QVariant& argument)
@@ -44,7 +59,7 @@ Result Statement::finish()
     if (m_refusal)
         return *m_refusal;
     if (!m_prepared)
-        return m_prepared;
+        return m_prepared.isLogged() ? m_prepared : Transaction::noteFailure(m_query.driver(), m_prepared);
 
     const QSqlError error = m_query.lastError();
     const int changedRows = m_query.isSelect() ? 0 : m_query.numRowsAffected();
@@ -52,9 +67,7 @@ Result Statement::finish()
     if (!error.isValid())
         return Result::success(changedRows);
 
-    const Result failure = Result::failure(error.text());
-    Transaction::noteFailure(m_query.driver(), failure);
-    return failure;
+    return Transaction::noteFailure(m_query.driver(), Result::failure(error.text()));
 }
 
 } // namespace sql

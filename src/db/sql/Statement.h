@@ -30,10 +30,13 @@ private:
 
 /// A statement with "?" placeholders, prepared once and run any number of times. Every run finishes it, so it never
 /// keeps the read lock. Arguments are bound as Value.h says, and a QVariantList stands for its elements.
+///
+/// On a connection that is not open a statement fails with "database not open". A write is then logged at ERROR from
+/// the caller's place, once for the statement, unless its transaction has told so already; a read fails quietly.
 class Statement
 {
 public:
-    Statement(const QSqlDatabase& db, const QString& text);
+    Statement(const QSqlDatabase& db, const QString& text, Origin origin = Origin::here());
 
     template <typename... Arguments>
     Result operator()(const Arguments&... arguments)

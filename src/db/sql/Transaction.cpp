@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 
 #include <map>
+#include <vector>
 
 namespace sql {
 namespace {
@@ -14,6 +15,7 @@ struct OpenTransaction
 {
     Result outcome = Result::success(); ///< A success until SQLite gives the transaction up, or it cannot begin.
     bool isRefused = false;             ///< It could not begin, so that no statement of it may run.
+    std::vector<Result> failures;       ///< Of its statements, nested transactions' included, in order.
 };
 
 thread_local std::map<const QSqlDriver*, OpenTransaction> openTransactions;
@@ -33,27 +35,35 @@ Transaction::Transaction(const QSqlDatabase& db, Origin origin) : m_db(db), m_dr
         m_outcome = outer->second.outcome;
         return;
     }
+    if (m_isNested)
+        m_firstFailure = outer->second.failures.size();
 
-    m_outcome = execute(db, m_isNested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+    if (!db.isOpen())
+        m_outcome = Result::failure(QStringLiteral("database not open"));
+    else
+        m_outcome = execute(db, m_isNested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
     m_isActive = m_outcome;
     if (m_isNested)
         return;
     if (m_isActive) {
         openTransactions.emplace(m_driver, OpenTransaction());
-    } else if (m_driver->hasFeature(QSqlDriver::Transactions)) {
-        // Run singly, each statement would wait for the lock again, and a part of the batch would be stored.
+    } else if (!db.isOpen() || m_driver->hasFeature(QSqlDriver::Transactions)) {
+        // Run singly, each statement would wait for the lock again, and a part of the batch would be stored. A closed
+        // connection carries a driver that offers no transactions, and would take every statement silently.
         m_outcome = m_outcome.orLog("sql::Transaction::Transaction(),ERROR:开始事务失败", m_origin).asLogged();
-        openTransactions.emplace(m_driver, OpenTransaction{m_outcome, /*isRefused*/ true});
+        openTransactions.emplace(m_driver, OpenTransaction{m_outcome, /*isRefused*/ true, {}});
         m_isRefusing = true;
     }
 }
 
 Transaction::~Transaction()
 {
-    if (m_isActive)
+    if (m_isActive) {
+        tellFailures();
         rollBack();
-    else if (m_isRefusing)
+    } else if (m_isRefusing) {
         end();
+    }
 }
 
 Result Transaction::commit()
@@ -64,14 +74,52 @@ Result Transaction::commit()
         return m_outcome;
     }
 
-    m_outcome = openTransactions.at(m_driver).outcome;
+    OpenTransaction& open = openTransactions.at(m_driver);
+    m_outcome = open.outcome;
     if (m_outcome)
         m_outcome = execute(m_db, m_isNested ? "RELEASE nested" : "COMMIT");
-    if (m_outcome.orLog("sql::Transaction::commit(),ERROR:提交事务失败", m_origin))
-        end();
-    else
+    if (!m_outcome.orLog("sql::Transaction::commit(),ERROR:提交事务失败", m_origin)) {
+        // Nothing of the batch is stored, which says all: its statements' failures are not told besides.
+        for (size_t failure = m_firstFailure; failure < open.failures.size(); ++failure)
+            open.failures[failure].markLogged();
+        m_outcome = m_outcome.asLogged();
         rollBack();
-    return m_outcome;
+        return m_outcome;
+    }
+
+    const Result stored = tellFailures();
+    end();
+    return stored;
+}
+
+void Transaction::leaveFailuresToCaller()
+{
+    const auto open = openTransactions.find(m_driver);
+    if (m_isActive && open != openTransactions.end())
+        m_firstFailure = open->second.failures.size();
+}
+
+Result Transaction::tellFailures()
+{
+    const std::vector<Result>& failures = openTransactions.at(m_driver).failures;
+    Result firstUnexpected = Result::success();
+    Result firstUntold = Result::success();
+    int untold = 0;
+    for (size_t index = m_firstFailure; index < failures.size(); ++index) {
+        const Result& failure = failures[index];
+        if (failure.m_note->isExpected)
+            continue;
+        if (firstUnexpected)
+            firstUnexpected = failure;
+        if (!failure.m_note->isTold && untold++ == 0)
+            firstUntold = failure;
+    }
+    if (untold > 0) {
+        firstUntold.orLog(QString("sql::Transaction,ERROR:%1条语句失败").arg(untold), m_origin);
+        for (size_t index = m_firstFailure; index < failures.size(); ++index)
+            failures[index].markLogged();
+    }
+    return firstUnexpected ? firstUnexpected : firstUnexpected.asLogged();
 }
 
 const Result* Transaction::refusal(const QSqlDriver* driver)
@@ -80,13 +128,20 @@ const Result* Transaction::refusal(const QSqlDriver* driver)
     return open != openTransactions.end() && open->second.isRefused ? &open->second.outcome : nullptr;
 }
 
-void Transaction::noteFailure(const QSqlDriver* driver, const Result& failure)
+Result Transaction::noteFailure(const QSqlDriver* driver, const Result& failure)
 {
+    const auto open = openTransactions.find(driver);
+    if (open == openTransactions.end() || open->second.isRefused)
+        return failure;
+
+    Result noted = failure;
+    noted.m_note = std::make_shared<Result::Note>();
+    open->second.failures.push_back(noted);
     // BEGIN succeeds only if SQLite has rolled the transaction back. The new one then catches the rest of the batch,
     // which would otherwise be stored without its beginning.
-    const auto open = openTransactions.find(driver);
-    if (open != openTransactions.end() && !open->second.isRefused && QSqlQuery(driver->createResult()).exec("BEGIN"))
-        open->second.outcome = failure;
+    if (QSqlQuery(driver->createResult()).exec("BEGIN"))
+        open->second.outcome = noted;
+    return noted;
 }
 
 void Transaction::rollBack()

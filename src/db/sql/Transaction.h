@@ -14,10 +14,15 @@ namespace sql {
 /// waiting. Read through the batch while it lasts: another connection does not see its rows, and may wait for it.
 /// Inside another transaction on the same connection it joins that one, and a roll-back undoes only its own part.
 ///
-/// When it cannot begin (another process held the lock for longer than the busy timeout, or the file is closed), the
-/// reason is logged once at ERROR from the caller's place, and no statement of this thread on that connection runs
-/// until it ends: each fails at once with that reason, which counts as logged. Only on a driver without transactions
-/// do the statements run, each on its own.
+/// When it cannot begin (another process held the lock for longer than the busy timeout, or the connection is not
+/// open, whatever its driver), the reason is logged once at ERROR from the caller's place, and no statement of this
+/// thread on that connection runs until it ends: each fails at once with that reason, which counts as logged. Only on
+/// an open driver without transactions do the statements run, each on its own.
+///
+/// A statement that fails inside it does not undo the others, unless SQLite gave up the whole transaction for it, as
+/// it may on a full disk. When the transaction ends, the failed statements that nobody logged (Result::orLog,
+/// Result::markLogged) or named as expected (Result::expecting) are logged once at ERROR from the caller's place: how
+/// many failed, and the first reason. A nested transaction tells those of its own part.
 class Transaction
 {
 public:
@@ -27,19 +32,25 @@ public:
 
     operator const QSqlDatabase&() const { return m_db; }
 
-    /// A failure is logged and rolled back. It also fails when the transaction could not begin, and nothing was
-    /// stored. A statement that failed does not make it fail, unless SQLite gave up the whole transaction for it, as
-    /// it may on a full disk.
+    /// Succeeds when every statement of the batch was stored, or failed as expected. It fails, logged already, when the
+    /// transaction could not begin or commit (then nothing was stored), and when a statement failed otherwise (then
+    /// the other statements are stored, and the answer carries the first reason).
     Result commit();
+
+    /// Leaves the failures of its statements so far to the caller, who holds them: it does not tell them itself. An
+    /// outer transaction still tells those that nobody logs.
+    void leaveFailuresToCaller();
 
 private:
     friend class Statement;
     /// What a statement on the connection answers without running while this thread's transaction on it could not
     /// begin; null otherwise.
     static const Result* refusal(const QSqlDriver* driver);
-    /// Told of every statement that fails.
-    static void noteFailure(const QSqlDriver* driver, const Result& failure);
+    /// Told of every statement that fails; answers the failure as the transaction keeps it.
+    static Result noteFailure(const QSqlDriver* driver, const Result& failure);
 
+    /// Logs the failures of its part that nobody told, and answers the first that was not expected.
+    Result tellFailures();
     void rollBack();
     void end();
 
@@ -51,6 +62,7 @@ private:
     Result m_outcome = Result::success(); ///< Of the beginning, and then of the commit.
     bool m_isActive = false;
     bool m_isRefusing = false; ///< It could not begin, and keeps the statements of the connection from running.
+    size_t m_firstFailure = 0; ///< Where its part begins among the failures of the outermost transaction.
 };
 
 } // namespace sql

@@ -29,8 +29,9 @@ Result Insert::operator()(const Fields& first, const Fields& second, const Field
     if (!m_statement) {
         const Fields all = first + second + third;
         const QString placeholders = '?' + QString(", ?").repeated(static_cast<int>(all.size()) - 1);
-        m_statement.emplace(m_db, "INSERT INTO " + m_table + " (" + listColumns(all, "", ", ") + ") VALUES (" +
-                                      placeholders + ')');
+        m_statement.emplace(
+            m_db, "INSERT INTO " + m_table + " (" + listColumns(all, "", ", ") + ") VALUES (" + placeholders + ')',
+            m_origin);
     }
     const QVariant null = nullable({});
     for (const Fields* list : {&first, &second, &third}) {
@@ -44,7 +45,8 @@ Result Update::operator()(const Fields& keys, const Fields& fields)
 {
     if (!m_statement) {
         const QString condition = keys.empty() ? QString() : " WHERE " + listColumns(keys, " = ?", " AND ");
-        m_statement.emplace(m_db, "UPDATE " + m_table + " SET " + listColumns(fields, " = ?", ", ") + condition);
+        m_statement.emplace(m_db, "UPDATE " + m_table + " SET " + listColumns(fields, " = ?", ", ") + condition,
+                            m_origin);
     }
     for (const Fields* list : {&fields, &keys}) {
         for (const Field& field : *list)
@@ -60,22 +62,26 @@ Result Upsert::operator()(const Fields& keys, const Fields& fields, const Fields
     return !updated || updated.changedRows() > 0 ? updated : m_insert(keys, fields, insertOnly);
 }
 
-Result insert(const QSqlDatabase& db, const QString& table, const Fields& fields)
+Result insert(const QSqlDatabase& db, const QString& table, const Fields& fields, Origin origin)
 {
-    return Insert(db, table)(fields);
+    return Insert(db, table, origin)(fields);
 }
 
-Result update(const QSqlDatabase& db, const QString& table, const Fields& keys, const Fields& fields)
+Result update(const QSqlDatabase& db, const QString& table, const Fields& keys, const Fields& fields, Origin origin)
 {
-    return Update(db, table)(keys, fields);
+    return Update(db, table, origin)(keys, fields);
 }
 
 Result upsert(const QSqlDatabase& db, const QString& table, const Fields& keys, const Fields& fields,
               const Fields& insertOnly, Origin origin)
 {
     Transaction transaction(db, origin);
-    const Result written = Upsert(transaction, table)(keys, fields, insertOnly);
-    return written ? transaction.commit() : written;
+    const Result written = Upsert(transaction, table, origin)(keys, fields, insertOnly);
+    if (written)
+        return transaction.commit();
+    // The caller holds the failure, and logs it as it wishes.
+    transaction.leaveFailuresToCaller();
+    return written;
 }
 
 } // namespace sql

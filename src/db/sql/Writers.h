@@ -44,7 +44,10 @@ Fields operator+(Fields first, const Fields& second);
 class Insert
 {
 public:
-    Insert(const QSqlDatabase& db, const QString& table) : m_db(db), m_table(table) {}
+    Insert(const QSqlDatabase& db, const QString& table, Origin origin = Origin::here())
+        : m_db(db), m_table(table), m_origin(origin)
+    {
+    }
 
     /// The lists together are the row.
     Result operator()(const Fields& first, const Fields& second = {}, const Fields& third = {});
@@ -52,6 +55,7 @@ public:
 private:
     QSqlDatabase m_db;
     QString m_table;
+    Origin m_origin;
     std::optional<Statement> m_statement;
 };
 
@@ -59,13 +63,17 @@ private:
 class Update
 {
 public:
-    Update(const QSqlDatabase& db, const QString& table) : m_db(db), m_table(table) {}
+    Update(const QSqlDatabase& db, const QString& table, Origin origin = Origin::here())
+        : m_db(db), m_table(table), m_origin(origin)
+    {
+    }
 
     Result operator()(const Fields& keys, const Fields& fields);
 
 private:
     QSqlDatabase m_db;
     QString m_table;
+    Origin m_origin;
     std::optional<Statement> m_statement;
 };
 
@@ -74,7 +82,10 @@ private:
 class Upsert
 {
 public:
-    Upsert(const QSqlDatabase& db, const QString& table) : m_update(db, table), m_insert(db, table) {}
+    Upsert(const QSqlDatabase& db, const QString& table, Origin origin = Origin::here())
+        : m_update(db, table, origin), m_insert(db, table, origin)
+    {
+    }
 
     Result operator()(const Fields& keys, const Fields& fields, const Fields& insertOnly = {});
 
@@ -85,8 +96,9 @@ private:
 
 // The same for a single row.
 
-Result insert(const QSqlDatabase& db, const QString& table, const Fields& fields);
-Result update(const QSqlDatabase& db, const QString& table, const Fields& keys, const Fields& fields);
+Result insert(const QSqlDatabase& db, const QString& table, const Fields& fields, Origin origin = Origin::here());
+Result update(const QSqlDatabase& db, const QString& table, const Fields& keys, const Fields& fields,
+              Origin origin = Origin::here());
 /// Runs in a transaction, so that two writers of one key cannot both insert.
 Result upsert(const QSqlDatabase& db, const QString& table, const Fields& keys, const Fields& fields,
               const Fields& insertOnly = {}, Origin origin = Origin::here());

@@ -4,6 +4,7 @@
 #include "records/DefaultPictures.h"
 #include "support/BasicInfoFixture.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -181,7 +182,7 @@ TEST_F(Roster, ContactThatFailsDoesNotStopItsBatch)
     EXPECT_TRUE(DBLocalFriend::isExistFriend("ann"));
     EXPECT_FALSE(DBLocalFriend::isExistFriend("bad"));
     EXPECT_FALSE(DBLocalFriend::isExistFriend(""));
-    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("[DBLocalFriend.cpp:"), Holds("1条语句失败"), Holds("no"))));
 }
 
 TEST_F(Roster, ListsLeaveOutOnlyFormerFriendsAndTheHiddenGroup)

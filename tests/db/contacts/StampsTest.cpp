@@ -5,6 +5,7 @@
 #include "db/sessions/DBDingLastTime.h"
 #include "support/BasicInfoFixture.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
 
 using Stamps = BasicInfoFixture;
@@ -69,5 +70,5 @@ TEST_F(Stamps, WriteToAClosedFileIsLogged)
 {
     DB::closeAllDB();
     DBLastTime::saveMyDuuMsgVersion(1);
-    EXPECT_THAT(takeErrors(), ElementsAre(Holds("]: DBLastTime::saveMyDuuMsgVersion error")));
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("[DBLastTime.cpp:"), Holds("database not open"))));
 }

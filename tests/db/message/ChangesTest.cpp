@@ -1,6 +1,13 @@
 #include "MessageFixture.h"
+#include "db/Connections.h"
+#include "db/DB.h"
+#include "support/OtherProcesses.h"
 
+#include <functional>
+
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// Bob's messages 1 to 4 in his table, and in the legacy table two more of his and one of Ann's.
 class MessageChanges : public MessageFixture
@@ -199,4 +206,67 @@ TEST_F(MessageChanges, ClearingSeveralChatsReportsATableThatCannotBeChanged)
     messageSql("CREATE TRIGGER refuse BEFORE UPDATE ON msgrecord_eve BEGIN SELECT RAISE(FAIL, 'no'); END");
     EXPECT_FALSE(DBMessage::delMessageByGroup("me", {"eve", "bob"}));
     EXPECT_EQ(bob("readed"), "3 3 3 3");
+}
+
+TEST_F(MessageChanges, EachDeletionWaitsForALockOnceAndIsAppliedWholeOrNotAtAll)
+{
+    setBusyTimeout(100);
+    DB::closeAllDB(); // Connections take the busy timeout when they open.
+    openAccount("me");
+    takeErrors();
+
+    // Each answers whether it was applied; those without an answer say true.
+    const std::pair<const char*, std::function<bool()>> deletions[] = {
+        {"by ids",
+         [] {
+             return DBMessage::delMessageByFrdAndId("me", "bob", {"bob1", "old-bob2"}), true;
+         }},
+        {"removed by ids",
+         [] {
+             return DBMessage::deleteLocalMessageByDbIds("me", "bob", {"bob2", "old-bob3"}), true;
+         }},
+        {"removed by sequence", [] { return DBMessage::deleteLocalMessages("me", "bob", 4, 4), true; }},
+        {"one chat", [] { return DBMessage::delMessageByFriend("me", "bob", 0); }},
+        {"several chats",
+         [] {
+             return DBMessage::delMessageByGroup("me", {"ann", "nobody"});
+         }},
+    };
+    {
+        const WriteLock other(accountFile("localDataNew.db"));
+        ASSERT_TRUE(other.isHeld());
+        QStringList answers;
+        for (const auto& [name, deletion] : deletions) {
+            answers.append(deletion() ? "true" : "false");
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("[DBMessageDeletion.cpp:"), Holds("database is locked"))))
+                << name;
+        }
+        EXPECT_THAT(answers, ElementsAre("true", "true", "true", "false", "false"));
+    }
+    EXPECT_EQ(bob("id, readed"), "bob1|0 bob2|0 bob3|0 bob4|0");
+    EXPECT_EQ(legacy("id, readed"), "old-bob2|0 old-bob3|0 old-ann2|0");
+
+    for (const auto& [name, deletion] : deletions)
+        EXPECT_TRUE(deletion()) << name;
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_EQ(bob("id, readed"), "bob1|3 bob3|3");
+    EXPECT_EQ(legacy("id, readed"), "old-bob2|3 old-ann2|3");
+}
+
+TEST_F(MessageChanges, EverySpellingOfAChatReachesWhatItsReadersShow)
+{
+    save("Bob", {7}); // into Bob's table, which is bob's
+    messageSql("UPDATE msgrecord_bob SET true_content = 'hello'");
+    messageSql("UPDATE msgrecord SET true_content = 'hello'");
+    EXPECT_EQ(ids(DBMessage::selectMessagesByJid("me", "bob", 0, true)), "old-bob2 old-bob3 bob1 bob2 bob3 bob4 Bob7");
+
+    EXPECT_EQ(ids(DBMessage::getMessagesByJids({}, "me", {"Bob", "bob", "BOB"})),
+              "bob1 bob2 bob3 bob4 Bob7 old-bob2 old-bob3");
+    EXPECT_THAT(DBMessage::searchMessagesByJids("me", {"Bob", "bob"}, "hello", 0), testing::SizeIs(7));
+
+    EXPECT_TRUE(DBMessage::delMessageByFriend("me", "bob", 4, stamp(7).chopped(4), stamp(7).chopped(4)));
+    EXPECT_EQ(ids(DBMessage::selectMessagesByJid("me", "Bob", 0, true)), "bob1 bob2 bob3 bob4");
+    EXPECT_TRUE(DBMessage::delMessageByFriend("me", "BOB", 0));
+    EXPECT_EQ(ids(DBMessage::selectMessagesByJid("me", "bob", 0, true)), "old-bob2 old-bob3");
+    EXPECT_EQ(stored("unique_jid FROM msgrecord_bob"), "bob bob bob bob Bob") << "each keeps its spelling";
 }

@@ -4,6 +4,7 @@
 #include "db/sql/Sql.h"
 #include "support/BasicInfoFixture.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using App = DBApplicationDataNew;
@@ -130,7 +131,9 @@ TEST_F(WorkBench, FailedEntryOrVersionUndoesTheWholeList)
         refuse(table, "1");
     saveAll("r", {"a"}, {}, "1");
     EXPECT_THAT(codes("r"), testing::Each(""));
-    EXPECT_THAT(stored("SELECT * FROM applicationinfonew") + takeErrors(), IsEmpty());
+    EXPECT_THAT(stored("SELECT * FROM applicationinfonew"), IsEmpty());
+    EXPECT_THAT(takeErrors(), AllOf(testing::Not(IsEmpty()),
+                                    testing::Each(AllOf(Holds("[DBApplicationDesk.cpp:"), Holds("1条语句失败")))));
 }
 
 TEST_F(WorkBench, EmptyKeysAndVersionsCanBeSavedOver)
@@ -238,6 +241,6 @@ TEST_F(WorkBench, MenuSurvivesARepeatedIdAndAFailedCommit)
     EXPECT_FALSE(DBWorkBenchMenu::saveWorkBenchMenuTreeAndVersion({{"new"}}, "f", "3"));
     EXPECT_FALSE(DBWorkBenchMenu::saveWorkBenchFunctionVersion("f", "4"));
 
-    EXPECT_THAT(takeErrors(), testing::SizeIs(2));
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("UNIQUE"), Holds("FOREIGN KEY"), Holds("FOREIGN KEY")));
     EXPECT_THAT(stored("SELECT id, version FROM workbenchmenutree, workbenchfunctionversion"), ElementsAre("kept|1"));
 }

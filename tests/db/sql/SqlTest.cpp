@@ -220,3 +220,65 @@ TEST_F(SqlHelpers, BatchesThatReadAndThenWriteWaitForEachOther)
 
     EXPECT_THAT(stored(), ElementsAre("count|100|NULL"));
 }
+
+TEST_F(SqlHelpers, FailuresThatNobodyLoggedAreToldOnceWhenTheBatchEnds)
+{
+    basicInfoSql(
+        "CREATE TRIGGER refuse BEFORE INSERT ON t WHEN NEW.k LIKE 'bad%' BEGIN SELECT RAISE(ABORT, 'no'); END");
+    ASSERT_TRUE(sql::insert(db(), "t", {{"k", "stored"}}));
+
+    const int line = __LINE__ + 1;
+    sql::Transaction batch(db());
+    sql::Insert insert(batch, "t");
+    for (const char* key : {"good", "bad1", "bad2"})
+        insert({{"k", key}});
+    insert({{"k", "bad3"}}).orLog("Store::save(),ERROR:bad3");
+    insert({{"k", "stored"}}).expecting(sql::Expected::DuplicateKey);
+    insert({{"k", "bad4"}}).expecting(sql::Expected::DuplicateKey); // not that kind of failure
+    const sql::Result committed = batch.commit();
+
+    EXPECT_FALSE(committed.orLog("told already"));
+    EXPECT_EQ(committed.error(), "no Unable to fetch row");
+    EXPECT_THAT(
+        takeErrors(),
+        ElementsAre(Holds("Store::save(),ERROR:bad3，数据库错误:no"),
+                    Holds(QString("[SqlTest.cpp:%1]: sql::Transaction,ERROR:3条语句失败，数据库错误:no").arg(line))));
+    EXPECT_THAT(stored(), ElementsAre("good|NULL|NULL", "stored|NULL|NULL"));
+
+    {
+        sql::Transaction expectedOnly(db());
+        EXPECT_FALSE(sql::insert(expectedOnly, "t", {{"k", "good"}}).expecting(sql::Expected::DuplicateKey));
+        EXPECT_FALSE(sql::run(expectedOnly, "DELETE FROM absent").expecting(sql::Expected::MissingTable));
+        EXPECT_TRUE(expectedOnly.commit());
+    }
+    {
+        const sql::Transaction abandoned(db());
+        sql::insert(abandoned, "t", {{"k", "bad5"}});
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("1条语句失败")));
+}
+
+TEST_F(SqlHelpers, ConnectionThatIsNotOpenRefusesWritesAndSaysSoOnce)
+{
+    QSqlDatabase closed = QSqlDatabase::addDatabase("QSQLITE", "closed");
+    closed.setDatabaseName(accountFile("basicInfo.db"));
+    for (const QSqlDatabase& connection : {closed, QSqlDatabase()}) {
+        const int line = __LINE__ + 1;
+        sql::Transaction batch(connection);
+        sql::Insert insert(batch, "t");
+        for (const char* key : {"1", "2"})
+            EXPECT_FALSE(insert({{"k", key}}));
+        EXPECT_FALSE(batch.commit());
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(Holds(QString("[SqlTest.cpp:%1]: sql::Transaction::Transaction(),ERROR:开始事务失败，"
+                                              "数据库错误:database not open")
+                                          .arg(line))));
+
+        const int writeLine = __LINE__ + 1;
+        EXPECT_FALSE(sql::run(connection, "DELETE FROM t"));
+        EXPECT_FALSE(sql::exists(connection, "SELECT 1"));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(AllOf(Holds(QString("[SqlTest.cpp:%1]:").arg(writeLine)), Holds("database not open"))));
+    }
+    EXPECT_THAT(stored(), IsEmpty());
+}
