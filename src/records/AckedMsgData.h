@@ -82,7 +82,7 @@ struct AckedMsgData
     /// Empty unless the type is kVoiceType.
     QString audioToString() const;
 
-    /// "id,name,size:id,name,size"; a name may hold commas. Both readers append.
+    /// "id,name,size:id,name,size"; a name may hold commas and colons. Both readers append.
     void setFileListFromString(const QString& text);
     QString fileListToString() const;
     void setPicListFromString(const QString& text);
