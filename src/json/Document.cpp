@@ -1,10 +1,14 @@
 #include "json/Document.h"
 
+#include <QTextCodec>
+
 #include <json/reader.h>
 #include <json/writer.h>
 
 namespace json {
 namespace {
+
+constexpr int kUtf8Mib = 106;
 
 /// StyledWriter cannot be told to leave non-ASCII alone, so its \uXXXX are turned back. The halves of a surrogate pair
 /// join by themselves, since a QString is UTF-16 too.
@@ -91,9 +95,13 @@ QString asText(const Json::Value& value)
 {
     const char* begin = nullptr;
     const char* end = nullptr;
-    if (value.getString(&begin, &end))
-        return QString::fromUtf8(begin, static_cast<int>(end - begin));
-    return QString::fromStdString(value.asString());
+    if (!value.getString(&begin, &end))
+        return QString::fromStdString(value.asString()); // A number or a boolean, in ASCII.
+
+    // QString::fromUtf8 takes a leading byte-order mark for a header and drops it; in a string it is text.
+    static QTextCodec* const utf8 = QTextCodec::codecForMib(kUtf8Mib);
+    QTextCodec::ConverterState keepingTheMark(QTextCodec::IgnoreHeader);
+    return utf8->toUnicode(begin, static_cast<int>(end - begin), &keepingTheMark);
 }
 
 } // namespace json
