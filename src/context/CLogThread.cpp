@@ -18,6 +18,11 @@ void pauseNowAndThen()
         QThread::msleep(kPauseMs);
 }
 
+bool isUrgent(const LogItem& item)
+{
+    return item.level >= LogLevel::Error;
+}
+
 } // namespace
 
 CLogThread::CLogThread()
@@ -41,6 +46,8 @@ void CLogThread::addLog(const LogItem& item)
 {
     const QMutexLocker lock(&m_mutex);
     m_queue.enqueue(item);
+    if (isUrgent(item))
+        ++m_urgentQueued;
     m_changed.wakeAll();
 }
 
@@ -78,7 +85,8 @@ void CLogThread::run()
             if (item->level >= LogLevel::Error || hasNothingQueued())
                 file.flush();
         });
-        pauseNowAndThen();
+        if (!isInAHurry())
+            pauseNowAndThen();
     }
 }
 
@@ -86,6 +94,12 @@ bool CLogThread::hasNothingQueued() const
 {
     const QMutexLocker lock(&m_mutex);
     return m_queue.isEmpty();
+}
+
+bool CLogThread::isInAHurry() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_urgentQueued > 0;
 }
 
 std::optional<LogItem> CLogThread::takeNext()
@@ -97,5 +111,8 @@ std::optional<LogItem> CLogThread::takeNext()
     m_writerWaits = false;
     if (m_stopped)
         return std::nullopt;
-    return m_queue.dequeue();
+    const LogItem item = m_queue.dequeue();
+    if (isUrgent(item))
+        --m_urgentQueued;
+    return item;
 }

@@ -22,7 +22,9 @@ struct LogItem
 
 /// The thread that writes queued entries to the log file, in their order. It flushes the file whenever its queue has
 /// run empty and at once after an ERROR or FATAL entry: a burst goes to disk in blocks, and what was logged before the
-/// process crashed or was killed is there. The host owns and starts it; any thread may call its operations.
+/// process crashed or was killed is there. It pauses 10 ms after every 100 entries, so that a burst does not take the
+/// machine, but not while an ERROR or FATAL entry waits: that entry and all before it are written as fast as they can
+/// be. The host owns and starts it; any thread may call its operations.
 class CLogThread : public QThread
 {
     Q_OBJECT
@@ -53,6 +55,8 @@ private:
     /// Waits for an entry; nothing once the thread is stopped.
     std::optional<LogItem> takeNext();
     bool hasNothingQueued() const;
+    /// Whether an ERROR or FATAL entry waits, which the writer takes no pause for.
+    bool isInAHurry() const;
 
     mutable QMutex m_mutex;
     QWaitCondition m_changed;
@@ -60,4 +64,5 @@ private:
     LogFile* m_logFile = nullptr;
     bool m_stopped = false;
     bool m_writerWaits = false;
+    int m_urgentQueued = 0; ///< ERROR and FATAL entries in the queue.
 };
