@@ -78,6 +78,8 @@ bool CLogThread::isIdle() const
 
 void CLogThread::run()
 {
+    if (hasEnded())
+        return;
     while (const std::optional<LogItem> item = takeNext()) {
         Living<LogFile>::use(logFile(), [&](LogFile& file) {
             file.write(item->level, item->origin, item->message);
@@ -88,6 +90,8 @@ void CLogThread::run()
         if (!isInAHurry())
             pauseNowAndThen();
     }
+    const QMutexLocker lock(&m_mutex);
+    m_ended = true;
 }
 
 bool CLogThread::hasNothingQueued() const
@@ -99,7 +103,13 @@ bool CLogThread::hasNothingQueued() const
 bool CLogThread::isInAHurry() const
 {
     const QMutexLocker lock(&m_mutex);
-    return m_urgentQueued > 0;
+    return m_urgentQueued > 0 || m_stopped;
+}
+
+bool CLogThread::hasEnded() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_ended;
 }
 
 std::optional<LogItem> CLogThread::takeNext()
@@ -109,8 +119,8 @@ std::optional<LogItem> CLogThread::takeNext()
     while (m_queue.isEmpty() && !m_stopped)
         m_changed.wait(&m_mutex);
     m_writerWaits = false;
-    if (m_stopped)
-        return std::nullopt;
+    if (m_queue.isEmpty())
+        return std::nullopt; // Stopped, and all is written.
     const LogItem item = m_queue.dequeue();
     if (isUrgent(item))
         --m_urgentQueued;
