@@ -1,14 +1,12 @@
 #include "json/Document.h"
 
-#include <QTextCodec>
-
 #include <json/reader.h>
 #include <json/writer.h>
 
 namespace json {
 namespace {
 
-constexpr int kUtf8Mib = 106;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 /// StyledWriter cannot be told to leave non-ASCII alone, so its \uXXXX are turned back. The halves of a surrogate pair
 /// join by themselves, since a QString is UTF-16 too.
@@ -99,9 +97,11 @@ QString asText(const Json::Value& value)
         return QString::fromStdString(value.asString()); // A number or a boolean, in ASCII.
 
     // QString::fromUtf8 takes a leading byte-order mark for a header and drops it; in a string it is text.
-    static QTextCodec* const utf8 = QTextCodec::codecForMib(kUtf8Mib);
-    QTextCodec::ConverterState keepingTheMark(QTextCodec::IgnoreHeader);
-    return utf8->toUnicode(begin, static_cast<int>(end - begin), &keepingTheMark);
+    const int size = static_cast<int>(end - begin);
+    QString text = QString::fromUtf8(begin, size);
+    if (QByteArray::fromRawData(begin, size).startsWith(kByteOrderMark))
+        text.prepend(QChar(QChar::ByteOrderMark));
+    return text;
 }
 
 } // namespace json
