@@ -18,6 +18,11 @@ void pauseNowAndThen()
         QThread::msleep(kPauseMs);
 }
 
+bool isUrgent(const LogItem& item)
+{
+    return item.level >= LogLevel::Error;
+}
+
 } // namespace
 
 CLogThread::CLogThread()
@@ -41,6 +46,8 @@ void CLogThread::addLog(const LogItem& item)
 {
     const QMutexLocker lock(&m_mutex);
     m_queue.enqueue(item);
+    if (isUrgent(item))
+        ++m_urgentQueued;
     m_changed.wakeAll();
 }
 
@@ -71,6 +78,8 @@ bool CLogThread::isIdle() const
 
 void CLogThread::run()
 {
+    if (hasEnded())
+        return;
     while (const std::optional<LogItem> item = takeNext()) {
         Living<LogFile>::use(logFile(), [&](LogFile& file) {
             file.write(item->level, item->origin, item->message);
@@ -78,14 +87,29 @@ void CLogThread::run()
             if (item->level >= LogLevel::Error || hasNothingQueued())
                 file.flush();
         });
-        pauseNowAndThen();
+        if (!isInAHurry())
+            pauseNowAndThen();
     }
+    const QMutexLocker lock(&m_mutex);
+    m_ended = true;
 }
 
 bool CLogThread::hasNothingQueued() const
 {
     const QMutexLocker lock(&m_mutex);
     return m_queue.isEmpty();
+}
+
+bool CLogThread::isInAHurry() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_urgentQueued > 0 || m_stopped;
+}
+
+bool CLogThread::hasEnded() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_ended;
 }
 
 std::optional<LogItem> CLogThread::takeNext()
@@ -95,7 +119,10 @@ std::optional<LogItem> CLogThread::takeNext()
     while (m_queue.isEmpty() && !m_stopped)
         m_changed.wait(&m_mutex);
     m_writerWaits = false;
-    if (m_stopped)
-        return std::nullopt;
-    return m_queue.dequeue();
+    if (m_queue.isEmpty())
+        return std::nullopt; // Stopped, and all is written.
+    const LogItem item = m_queue.dequeue();
+    if (isUrgent(item))
+        --m_urgentQueued;
+    return item;
 }

@@ -22,14 +22,17 @@ struct LogItem
 
 /// The thread that writes queued entries to the log file, in their order. It flushes the file whenever its queue has
 /// run empty and at once after an ERROR or FATAL entry: a burst goes to disk in blocks, and what was logged before the
-/// process crashed or was killed is there. The host owns and starts it; any thread may call its operations.
+/// process crashed or was killed is there. It pauses 10 ms after every 100 entries, so that a burst does not take the
+/// machine, but not while an ERROR or FATAL entry waits: that entry and all before it are written as fast as they can
+/// be. Stopped, it writes what is queued, then flushes and ends, so that a host that ends normally finds all it
+/// logged in the file. The host owns and starts it; any thread may call its operations.
 class CLogThread : public QThread
 {
     Q_OBJECT
 
 public:
     CLogThread();
-    /// Stops the thread and waits for it.
+    /// Stops the thread and waits until it has written what is queued.
     ~CLogThread() override;
 
     void addLog(int level, const QString& origin, const QString& message);
@@ -39,7 +42,9 @@ public:
     void setLogFile(LogFile* file);
     LogFile* logFile() const;
 
-    /// Ends the thread for good. Entries that are still queued are not written.
+    /// Asks the thread to end for good, and returns at once. The thread first writes what is queued, without pauses,
+    /// and what is logged meanwhile until it finds the queue empty; then it flushes the file and ends. Entries queued
+    /// after that are not written, and starting the thread again does nothing.
     void stop();
 
     /// True while the writer waits for the next entry with nothing queued: every entry before has been written to the
@@ -50,9 +55,12 @@ protected:
     void run() override;
 
 private:
-    /// Waits for an entry; nothing once the thread is stopped.
+    /// Waits for an entry; nothing once the thread is stopped and its queue is empty.
     std::optional<LogItem> takeNext();
     bool hasNothingQueued() const;
+    /// Whether an ERROR or FATAL entry waits or the thread is stopped: the writer takes no pause then.
+    bool isInAHurry() const;
+    bool hasEnded() const;
 
     mutable QMutex m_mutex;
     QWaitCondition m_changed;
@@ -60,4 +68,6 @@ private:
     LogFile* m_logFile = nullptr;
     bool m_stopped = false;
     bool m_writerWaits = false;
+    bool m_ended = false;   ///< The writer loop has run and ended.
+    int m_urgentQueued = 0; ///< ERROR and FATAL entries in the queue.
 };

@@ -6,6 +6,8 @@
 namespace json {
 namespace {
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 /// StyledWriter cannot be told to leave non-ASCII alone, so its \uXXXX are turned back. The halves of a surrogate pair
 /// join by themselves, since a QString is UTF-16 too.
 QString unescapeNonAscii(const QString& escaped)
@@ -91,9 +93,15 @@ QString asText(const Json::Value& value)
 {
     const char* begin = nullptr;
     const char* end = nullptr;
-    if (value.getString(&begin, &end))
-        return QString::fromUtf8(begin, static_cast<int>(end - begin));
-    return QString::fromStdString(value.asString());
+    if (!value.getString(&begin, &end))
+        return QString::fromStdString(value.asString()); // A number or a boolean, in ASCII.
+
+    // QString::fromUtf8 takes a leading byte-order mark for a header and drops it; in a string it is text.
+    const int size = static_cast<int>(end - begin);
+    QString text = QString::fromUtf8(begin, size);
+    if (QByteArray::fromRawData(begin, size).startsWith(kByteOrderMark))
+        text.prepend(QChar(QChar::ByteOrderMark));
+    return text;
 }
 
 } // namespace json

@@ -26,9 +26,33 @@ QString formatAttachment(const MsgFileItem& item)
     return item.id + ',' + item.name + ',' + QString::number(item.size);
 }
 
+/// Whether the text is a size as the writer writes it.
+bool isWrittenSize(const QStringRef& text)
+{
+    bool isNumber = false;
+    const qint64 size = text.toLongLong(&isNumber);
+    return isNumber && text == QString::number(size);
+}
+
+/// Neither separator is escaped, so a name may hold both. Entries are gathered, in their order, until they have the
+/// shape that the writer gives an attachment: an id, a name and a size that ends the last of them. The entries left
+/// over at the end, which the writer cannot have written, are read one by one.
 void appendAttachments(QList<MsgFileItem>& items, const QString& text)
 {
-    for (const QString& entry : splitList(text, ':')) {
+    const QStringList entries = splitList(text, ':');
+    int first = 0; // The first entry of the attachment that is being gathered.
+    int commas = 0;
+    for (int at = 0; at < entries.size(); ++at) {
+        const QString& entry = entries[at];
+        commas += entry.count(',');
+        const int lastComma = entry.lastIndexOf(',');
+        if (commas < 2 || lastComma < 0 || !isWrittenSize(entry.midRef(lastComma + 1)))
+            continue;
+        items.append(*parseAttachment(entries.mid(first, at - first + 1).join(':').split(',')));
+        first = at + 1;
+        commas = 0;
+    }
+    for (const QString& entry : entries.mid(first)) {
         if (const std::optional<MsgFileItem> item = parseAttachment(entry.split(',')))
             items.append(*item);
     }

@@ -56,7 +56,7 @@ struct AckedMsgData
     QStringList ackUserIds; ///< Not stored: see setIdFlagListFromString.
     QStringList unAckUserIdList;
     QString newReplyTime = emptyText(); ///< The reply time as text; read, never written.
-    /// The reply time that is written. A read record leaves it 0: set it before writing the record back.
+    /// The reply time that is written. A read record leaves it 0 and carries the time in newReplyTime.
     qint64 newReplyTimeValue = 0;
     MsgFileItem audio;
     QList<MsgFileItem> fileList;
@@ -82,7 +82,7 @@ struct AckedMsgData
     /// Empty unless the type is kVoiceType.
     QString audioToString() const;
 
-    /// "id,name,size:id,name,size"; a name may hold commas. Both readers append.
+    /// "id,name,size:id,name,size"; a name may hold commas and colons. Both readers append.
     void setFileListFromString(const QString& text);
     QString fileListToString() const;
     void setPicListFromString(const QString& text);
@@ -97,4 +97,16 @@ struct AckedMsgData
     /// "id,id". Replaces unAckUserIdList.
     void setStringListFromString(const QString& text);
     QString stringListToString() const;
+
+    /// The record as a full update writes it back: with newReplyTimeValue, or when that is 0 with newReplyTime if that
+    /// is a number, so that a record that was read keeps its reply time.
+    template <typename Record>
+    static Record keepingReplyTime(Record record)
+    {
+        bool isNumber = false;
+        const qint64 readTime = record.newReplyTime.toLongLong(&isNumber);
+        if (record.newReplyTimeValue == 0 && isNumber)
+            record.newReplyTimeValue = readTime;
+        return record;
+    }
 };

@@ -50,6 +50,34 @@ void awaitInLog(const QString& path, const QByteArray& text)
     }
 }
 
+/// The entries that the child host logs.
+QStringList numbered(int level, int count)
+{
+    QStringList entries;
+    for (int number = 0; number < count; ++number)
+        entries.append("[" + LogFile::levelName(level) + "][child]: " + QString::number(number));
+    return entries;
+}
+
+/// Runs the child host, which logs the entries and ends as it is told, and answers what it left in its log.
+QStringList entriesOfChild(int level, int count, const QString& ending)
+{
+    const QString path = homePath(ending + QString::number(count) + ".log");
+    QProcess host;
+    host.start(KILLED_AFTER_LOGGING, {path, QString::number(level), QString::number(count), ending});
+    EXPECT_TRUE(host.waitForFinished(-1));
+    const bool killed = host.exitStatus() == QProcess::CrashExit && host.exitCode() == SIGKILL;
+    EXPECT_EQ(killed, ending != "end") << host.readAllStandardError().toStdString();
+    return entriesIn(path);
+}
+
+void expectSameEntries(const QStringList& entries, const QStringList& expected)
+{
+    ASSERT_EQ(entries.size(), expected.size());
+    EXPECT_EQ(entries.last(), expected.last());
+    EXPECT_TRUE(entries == expected);
+}
+
 } // namespace
 
 TEST_F(Logging, StatementWritesTimeLevelOriginAndItsPieces)
@@ -155,7 +183,29 @@ TEST(LogBuilder, DoesNothingBeforeAndAfterTheHostsLogAndFindsEachNewOne)
     CommonFun::setGlobalData(nullptr);
 }
 
-TEST(LogThread, StopEndsAnIdleWriterAndLeavesQueuedEntriesUnwritten)
+TEST(LogThread, StoppedWriterWritesAndFlushesWhatIsQueuedFirst)
+{
+    constexpr int kEntries = 1000;
+    LogFile file("app.log");
+    CLogThread thread;
+    thread.setLogFile(&file);
+    for (int number = 0; number < kEntries; ++number)
+        thread.addLog(LogLevel::Info, "child", QString::number(number));
+    thread.start();
+    thread.stop();
+    thread.wait();
+
+    EXPECT_EQ(entriesIn("app.log"), numbered(LogLevel::Info, kEntries));
+    EXPECT_FALSE(thread.isIdle());
+}
+
+TEST(EndingHost, FindsEverythingItLoggedInItsLog)
+{
+    constexpr int kEntries = 5000;
+    expectSameEntries(entriesOfChild(LogLevel::Info, kEntries, "end"), numbered(LogLevel::Info, kEntries));
+}
+
+TEST(LogThread, StopEndsAnIdleWriterForGood)
 {
     LogFile file("app.log");
     CLogThread thread;
@@ -190,6 +240,16 @@ TEST(LogThread, WhileEntriesAreQueuedOnlyAnErrorIsFlushedAtOnce)
     rolled.replaceInStrings(half, "half");
     EXPECT_THAT(rolled, ElementsAre("[INFO][o]: half", "[WARN][o]: half", "[ERROR][o]: error", "[INFO][o]: after"));
     EXPECT_EQ(readFile("app.log"), "");
+}
+
+TEST(KilledHost, FindsAnErrorLoggedBehindABurstAsSoonAsItCanBeWritten)
+{
+    // Were the writer to pause after every hundred entries here, the burst would take five seconds: the host waits
+    // four at most for its writer to be idle before it is killed.
+    constexpr int kBurst = 50'000;
+    QStringList expected = numbered(LogLevel::Info, kBurst);
+    expected.append("[ERROR][child]: last");
+    expectSameEntries(entriesOfChild(LogLevel::Info, kBurst, "error"), expected);
 }
 
 TEST(KilledHost, FindsInItsLogWhatTheWriterHadTaken)

@@ -35,6 +35,22 @@ TEST(Json, TextKeepsAnEmbeddedNul)
     EXPECT_EQ(json::asText(json::parse(json::compact(json::string(text))).value()), text);
 }
 
+TEST(Json, TextThatStartsWithAByteOrderMarkComesBackWhole)
+{
+    const QChar mark(0xFEFF);
+    for (const QString& text : {QString(mark) + "bom", QString(2, mark), QString("in") + mark + "side"}) {
+        Json::Value object;
+        object["t"] = json::string(text);
+        for (const QString& written : {json::compact(object), json::indented(object)}) {
+            SCOPED_TRACE(written.toStdString());
+            const Json::Value root = json::parse(written).value();
+            EXPECT_EQ(json::asText(root["t"]), text);
+            EXPECT_EQ(json::text(root, "t"), text);
+        }
+        EXPECT_EQ(json::asText(json::parse(json::compact(json::string(text))).value()), text);
+    }
+}
+
 TEST(Json, LenientGettersConvertWhatTheyCan)
 {
     const Json::Value root = json::parse(R"({"n":12,"r":-3.9,"t":true,"big":9007199254740993})").value();

@@ -7,12 +7,41 @@ using testing::ElementsAre;
 TEST(AckedMessage, AttachmentReadersAppendAndSkipMalformedEntries)
 {
     DingMsgData ding;
-    ding.setFileListFromString("f1,a.doc:f2,b.png,2048:");
+    ding.setFileListFromString("f1,a.doc,1:f2,b.png:");
     ding.setFileListFromString("f3,c.txt,12k");
+    ding.setFileListFromString("f4,d.doc:f5,e.png,2048");
     ding.setPicListFromString("p1,p.png,5000000000");
 
-    EXPECT_EQ(ding.fileListToString(), "f2,b.png,2048:f3,c.txt,0");
+    EXPECT_EQ(ding.fileListToString(), "f1,a.doc,1:f3,c.txt,0:f4,d.doc:f5,e.png,2048")
+        << "an entry without a size is part of the next one's name";
     EXPECT_EQ(ding.picListToString(), "p1,p.png,5000000000");
+}
+
+TEST(AckedMessage, NamesWithColonsAndCommasComeBack)
+{
+    QList<MsgFileItem> attachments;
+    int number = 0;
+    for (const char* name : {"report, final.pdf", "12:30 minutes.txt", "a:b, c:d.doc", "plain.txt", "Notes: v2, 3.doc",
+                             ":", "ends:", ":1,2", "", "x:-1"})
+        attachments.append({"f" + QString::number(++number), name, number * 1000, 0});
+    attachments.append({"id:with:colons", "n", -5, 0});
+
+    DingMsgData ding;
+    ding.fileList = ding.picList = attachments;
+    DuuMsgData duu;
+    duu.fileList = attachments;
+
+    DingMsgData dingRead;
+    dingRead.setFileListFromString(ding.fileListToString());
+    dingRead.setPicListFromString(ding.picListToString());
+    DuuMsgData duuRead;
+    duuRead.setFileListFromString(duu.fileListToString());
+    for (const QList<MsgFileItem>* read : {&dingRead.fileList, &dingRead.picList, &duuRead.fileList}) {
+        ASSERT_EQ(read->size(), attachments.size());
+        for (int at = 0; at < attachments.size(); ++at)
+            EXPECT_THAT((*read)[at],
+                        testing::FieldsAre(attachments[at].id, attachments[at].name, attachments[at].size, 0));
+    }
 }
 
 TEST(AckedMessage, NamesWithCommasComeBack)

@@ -48,6 +48,8 @@ public:
     static DBMessageBrief readMessageBrief(const DBMessageSave& message);
     /// bIsSecurity is not carried back. An empty ztime is made from time.
     static DBMessageSave messageSaveFromBrief(const DBMessageBrief& brief);
-    /// An element without a parent for each field but isSecurity, named after its column.
+    /// An element without a parent for each field but isSecurity, named after its column. The characters that XML 1.0
+    /// cannot carry, such as most controls, are left out of its text, so that any document that holds it is
+    /// well-formed.
     static QList<QDomElement> messageToXml(const DBMessageBrief& brief);
 };

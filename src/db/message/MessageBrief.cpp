@@ -43,6 +43,29 @@ void forEachTypedField(const TypeMapping& mapping, Brief& brief, Copy copy)
     copy(mapping.atlist[brief.messageType], brief.atlist);
 }
 
+bool isXmlCharacter(ushort unit)
+{
+    return unit >= 0x20 ? unit < 0xFFFE : unit == '\t' || unit == '\n' || unit == '\r';
+}
+
+/// The text without what XML 1.0 cannot carry: controls other than tab, line feed and carriage return, U+FFFE, U+FFFF
+/// and halves of surrogate pairs that stand alone. One such character would leave the whole document unreadable.
+QString xmlText(const QString& text)
+{
+    QString carried;
+    carried.reserve(text.size());
+    for (int at = 0; at < text.size(); ++at) {
+        const QChar unit = text[at];
+        if (unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            carried += unit;
+            carried += text[++at];
+        } else if (!unit.isSurrogate() && isXmlCharacter(unit.unicode())) {
+            carried += unit;
+        }
+    }
+    return carried;
+}
+
 QDomElement textElement(const char* name, const QString& text)
 {
     // An element points to its document without keeping it alive, so this one is never destroyed.
@@ -51,7 +74,7 @@ QDomElement textElement(const char* name, const QString& text)
 
     const QMutexLocker lock(&mutex);
     QDomElement element = document->createElement(name);
-    element.appendChild(document->createTextNode(text));
+    element.appendChild(document->createTextNode(xmlText(text)));
     return element;
 }
 

@@ -36,7 +36,7 @@ void DBDingMsg::saveDingMsg(const DingMsgData& data)
 
 void DBDingMsg::updateDingMsg(const DingMsgData& data)
 {
-    DingTables::update(data.sessionId, DingTables::fields(data))
+    DingTables::update(data.sessionId, DingTables::fields(DingMsgData::keepingReplyTime(data)))
         .orLog("DBDingMsg::updateDingMsg(),ERROR:保存失败.id=" + data.sessionId);
 }
 

@@ -10,7 +10,7 @@ void DBDuuMsg::saveDuuMsg(const DuuMsgData& data)
 
 void DBDuuMsg::updateDuuMsg(const DuuMsgData& data)
 {
-    DuuTables::update(data.sessionId, DuuTables::fields(data))
+    DuuTables::update(data.sessionId, DuuTables::fields(DuuMsgData::keepingReplyTime(data)))
         .orLog("DBDuuMsg::updateDuuMsg(),ERROR:保存失败.id=" + data.sessionId);
 }
 
@@ -28,7 +28,7 @@ void DBDuuMsg::batchUpdateDuuMsg(const QList<DuuMsgData>& listData)
     sql::Transaction batch(DuuDBManager::getThreadDatabase());
     sql::Update update(batch, DuuTables::kMessages);
     for (const DuuMsgData& message : listData)
-        update({{"sessionId", message.sessionId}}, DuuTables::fields(message));
+        update({{"sessionId", message.sessionId}}, DuuTables::fields(DuuMsgData::keepingReplyTime(message)));
     batch.commit();
 }
 

@@ -1,5 +1,8 @@
 #include "MessageFixture.h"
 
+#include <QDomDocument>
+#include <QXmlStreamReader>
+
 #include <map>
 
 using testing::ElementsAre;
@@ -167,4 +170,37 @@ TEST(MessageBrief, TheXmlElementsCanBeUsedAfterTheCall)
               "message_flag=chat;title_color=red;message_type=4;extension1=3a;extension2=4b;extension3=1c;"
               "videoRotate=r;messageid=m4;receivetime=then;readed=1;senderJid=b;ztime=2024-05-10 10:00:04.000;"
               "msgStatus=sent;burnFlag=F;atlist=4at;sequenceId=4;");
+}
+
+TEST(MessageBrief, XmlOfAnyTextIsWellFormedAndKeepsWhatXmlCanCarry)
+{
+    const QString kept = QString("tab\t lf\n cr\r <&]]> 中 😀 ") + QChar(0x7F) + QChar(0xE000) + QChar(0xFFFD);
+    const QChar dropped[] = {QChar(0), QChar(0x7), QChar(0xB), QChar(0xC), QChar(0x1F), QChar(0xFFFE), QChar(0xFFFF)};
+    QString text = kept;
+    for (const QChar character : dropped)
+        text.insert(3, character);
+    text += QChar(0xD800);                        // A high half at the end,
+    text.insert(0, QString(QChar(0xD800)) + "x"); // one before another character
+    text.insert(0, QChar(0xDC00));                // and a low half alone.
+    DBMessageBrief brief;
+    brief.content = text;
+    brief.atlist = QString(QChar(0xB)) + QChar(0xDC00);
+
+    QDomDocument document;
+    QDomElement root = document.createElement("message");
+    document.appendChild(root);
+    for (const QDomElement& element : DBMsgRecord::messageToXml(brief))
+        root.appendChild(document.importNode(element, true));
+
+    QXmlStreamReader reader(document.toByteArray());
+    QMap<QString, QString> read;
+    while (reader.readNextStartElement()) {
+        if (reader.name() != QLatin1String("message"))
+            read[reader.name().toString()] = reader.readElementText();
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString();
+    EXPECT_EQ(read.value("content"), "x" + kept);
+    EXPECT_EQ(read.value("atlist"), "");
+    EXPECT_EQ(read.size(), 23);
+    EXPECT_EQ(brief.content, text) << "the brief is untouched";
 }

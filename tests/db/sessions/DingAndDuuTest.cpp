@@ -84,7 +84,6 @@ TEST_F(DingAndDuu, DingSurvivesBeingReadAndUpdatedAndIsNotSavedTwice)
     DingMsgData read = DBDingMsg::getDingMsgBySessionId("m1");
     EXPECT_EQ(read.newReplyTime, "1700000000000");
     EXPECT_EQ(read.newReplyTimeValue, 0) << "the number is the writer's; the reader keeps the text";
-    read.newReplyTimeValue = read.newReplyTime.toLongLong();
     basicInfoSql("REPLACE INTO dingmsginfo (sessionId) VALUES ('m1')");
     dings->saveDingMsg(read);
     dings->updateDingMsg(read);
@@ -113,11 +112,48 @@ TEST_F(DingAndDuu, DuuUpdateWritesEverythingButTheButtonMark)
     EXPECT_THAT(read.memberlist, ElementsAre(""));
     EXPECT_EQ(read.newReplyTimeValue, 0);
 
-    read.newReplyTimeValue = read.newReplyTime.toLongLong();
     read.buttonAcked = false;
     read.memberlist = QStringList{"x", "y"};
     duus->updateDuuMsg(read);
     EXPECT_THAT(duuSql("SELECT * FROM duumsginfo"), ElementsAre(kFullRow + "|ok:1,odd,ok:2|b1:OK:3,b2:x|r|x,y|1|4|8"));
+}
+
+TEST_F(DingAndDuu, ReadRecordWrittenBackKeepsItsReplyTime)
+{
+    dings->saveDingMsg(fullMessage<DingMsgData>());
+    awaitWorker(dings);
+    duus->saveDuuMsg(fullMessage<DuuMsgData>());
+    awaitWorker(duus);
+
+    const struct
+    {
+        const char* storedTime;
+        qint64 value;
+        const char* written;
+    } cases[] = {{nullptr, 0, "1700000000000"}, {nullptr, 5, "5"}, {"'-9'", 0, "-9"}, {"'soon'", 0, "0"}};
+    const QString select = "SELECT newReplyTime, readSeq FROM %1";
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.written);
+        if (expected.storedTime) {
+            basicInfoSql(QString("UPDATE dingmsginfo SET newReplyTime = ") + expected.storedTime);
+            duuSql(QString("UPDATE duumsginfo SET newReplyTime = ") + expected.storedTime);
+        }
+        DingMsgData ding = DBDingMsg::getDingMsgBySessionId("m1");
+        DuuMsgData duu = DBDuuMsg::getDuuMsgBySessionId("m1");
+        ASSERT_EQ(ding.newReplyTimeValue + duu.newReplyTimeValue, 0);
+        ding.readSeq = duu.readSeq = 8;
+        ding.newReplyTimeValue = duu.newReplyTimeValue = expected.value;
+        dings->updateDingMsg(ding);
+        awaitWorker(dings);
+        EXPECT_THAT(basicInfoSql(select.arg("dingmsginfo")), ElementsAre(expected.written + QString("|8")));
+
+        duus->updateDuuMsg(duu);
+        awaitWorker(duus);
+        EXPECT_THAT(duuSql(select.arg("duumsginfo")), ElementsAre(expected.written + QString("|8")));
+        duuSql("UPDATE duumsginfo SET newReplyTime = 1, readSeq = 1");
+        DBDuuMsg::batchUpdateDuuMsg({duu});
+        EXPECT_THAT(duuSql(select.arg("duumsginfo")), ElementsAre(expected.written + QString("|8")));
+    }
 }
 
 TEST_F(DingAndDuu, DuuBatchGoesOnAfterAFailedRecord)
