@@ -1,5 +1,6 @@
 #include "db/sql/Statement.h"
 
+#include "db/sql/MovedFile.h"
 #include "db/sql/Transaction.h"
 
 #include <QSqlDriver>
@@ -52,7 +53,7 @@ Result Statement::finish()
     if (!error.isValid())
         return Result::success(changedRows);
 
-    const Result failure = Result::failure(error.text());
+    const Result failure = failureOf(error, m_query.driver());
     Transaction::noteFailure(m_query.driver(), failure);
     return failure;
 }
