@@ -26,7 +26,7 @@ struct AccountPeriod
 {
     quint64 number = 0;
     QString folder;        ///< Empty until the first account of the process opens.
-    QString basicInfoPath; ///< What the paths record named then; the pool opens what it names.
+    QString basicInfoPath; ///< Of the folder. The pool opens the file that the paths record names, which must be it.
 };
 
 /// Every worker ever made and the current account period. Never destroyed: the workers' threads outlive the statics.
@@ -64,10 +64,13 @@ public:
 /// The worker whose queued request this thread delivers.
 thread_local const DBWorker* delivering = nullptr;
 
-QString currentBasicInfoPath()
+/// Whether the paths record names no file, or the file of the account period.
+bool namesFileOf(const AccountPeriod& period)
 {
     const UserConfig* const account = CommonFun::getUserContext();
-    return account ? account->basicInfoDbPath : QString();
+    const QString named = account ? account->basicInfoDbPath : QString();
+    return named.isEmpty() || period.basicInfoPath.isEmpty() || named == period.basicInfoPath ||
+           QDir::cleanPath(QFileInfo(named).absoluteFilePath()) == period.basicInfoPath;
 }
 
 } // namespace
@@ -99,7 +102,7 @@ void DBWorker::accountOpened(const QString& folder)
     AccountPeriod& period = registry.period;
     const bool isAnother = !period.folder.isEmpty() && period.folder != opened;
     period.folder = opened;
-    period.basicInfoPath = currentBasicInfoPath();
+    period.basicInfoPath = opened + "/basicInfo.db";
     if (!isAnother)
         return;
 
@@ -212,9 +215,7 @@ bool DBWorker::isForTheOpenAccount()
     }
     // A request made on the worker's own thread runs at once, in the period that is current.
     const quint64 made = delivering == this ? m_queuedPeriod : now.number;
-    const bool isSameAccount =
-        made == now.number && (now.basicInfoPath.isEmpty() || currentBasicInfoPath() == now.basicInfoPath);
-    if (isSameAccount)
+    if (made == now.number && namesFileOf(now))
         return true;
 
     const int signal = senderSignalIndex();
