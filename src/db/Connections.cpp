@@ -86,15 +86,3 @@ void ConnectionSet::closeAll()
         closeDatabase(connection);
     m_connections.clear();
 }
-
-void ConnectionSet::closeOn(const QString& path)
-{
-    for (auto connection = m_connections.begin(); connection != m_connections.end();) {
-        if (connection->databaseName() != path) {
-            ++connection;
-            continue;
-        }
-        closeDatabase(*connection);
-        connection = m_connections.erase(connection);
-    }
-}

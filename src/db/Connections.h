@@ -33,8 +33,6 @@ public:
     /// Takes a connection in, unless the name is taken.
     void add(const QString& name, const QSqlDatabase& connection);
     void closeAll();
-    /// Closes the connections that are open on the file.
-    void closeOn(const QString& path);
 
 private:
     QMap<QString, QSqlDatabase> m_connections;

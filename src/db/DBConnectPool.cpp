@@ -78,13 +78,6 @@ void DBConnectPool::closeAllConnections()
         closePooled();
 }
 
-void DBConnectPool::closeConnectionsTo(const QString& path)
-{
-    const sql::ConnectionsIdle idle;
-    const QMutexLocker lock(&poolMutex);
-    pooled().closeOn(path);
-}
-
 QSqlDatabase DBConnectPool::getConnection(const QString& name, int kind)
 {
     const UserConfig* const account = CommonFun::getUserContext();

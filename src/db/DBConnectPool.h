@@ -26,8 +26,6 @@ public:
     static void addConnection(const QString& name, const QSqlDatabase& connection);
     /// Waits for running statements and batches first. A later request opens its connection again.
     static void closeAllConnections();
-    /// The same for the connections to one file.
-    static void closeConnectionsTo(const QString& path);
 
     /// Looks up or opens one named connection. It takes no lock: openConnection calls it with the pool's mutex held.
     QSqlDatabase getConnection(const QString& name, int kind);

@@ -111,11 +111,12 @@ void DatabaseFile::close()
     m_schema.clear();
 }
 
-bool DatabaseFile::hasMoved() const
+QString DatabaseFile::movedPath() const
 {
     const QMutexLocker lock(&m_mutex);
     const QSqlDatabase* const main = held();
-    return main && main->isOpen() && FileIdentity::of(main->databaseName()) != m_identity;
+    const bool hasMoved = main && main->isOpen() && FileIdentity::of(main->databaseName()) != m_identity;
+    return hasMoved ? main->databaseName() : QString();
 }
 
 QSqlDatabase DatabaseFile::connection()

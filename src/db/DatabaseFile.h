@@ -43,11 +43,12 @@ public:
     /// Waits for running statements and batches, closes the connections of all threads and empties the schema cache.
     void close();
 
-    /// Whether the open file is no longer at its path: removed, or replaced by another file.
-    bool hasMoved() const;
+    /// The path of the open file when it is no longer there, removed or replaced by another file; otherwise empty.
+    QString movedPath() const;
     /// Lets go of the connections of each open file that has moved, every thread's and the pool's, and opens it again
     /// at its path as the account opened it: made anew with its tables where it is gone. The chat tables known in it
-    /// are forgotten. Call it while no statement of this thread runs.
+    /// are forgotten. Every pooled connection opens again at its next use. Call it while no statement of this thread
+    /// runs.
     static void reopenMoved();
 
     /// The main connection on the thread that opened it. Any other thread gets a connection of its own to the same

@@ -167,19 +167,20 @@ void DatabaseFile::reopenMoved()
          }},
     };
     for (const Reopening& reopening : files) {
-        DatabaseFile& file = reopening.file;
-        if (!file.hasMoved())
+        const QString path = reopening.file.movedPath();
+        if (path.isEmpty())
             continue;
-        const QString path = file.held()->databaseName();
-        const QString folder = QFileInfo(path).path();
         VELMORA_LOG(Info) << " DatabaseFile::reopenMoved: " << path << " is opened again";
-        DBConnectPool::closeConnectionsTo(path);
         // Opening closes the connections of every thread first, and forgets the tables known in the file.
-        if (file.createIn(folder) && file.openIn(folder))
+        const QString folder = QFileInfo(path).path();
+        if (reopening.file.createIn(folder) && reopening.file.openIn(folder))
             reopening.makeTables();
     }
-    if (allUsers().hasMoved())
+    if (!allUsers().movedPath().isEmpty())
         CAllUserInfoDB::openDB();
+    // Pooled connections open again at their next use, on whatever file is at their path then. Those of a file that
+    // the account has closed are among them.
+    DBConnectPool::closeAllConnections();
 }
 
 void DB::closeAllDB()

@@ -213,7 +213,7 @@ bool DBWorker::isForTheOpenAccount()
         const QMutexLocker lock(&registry.mutex);
         now = registry.period;
     }
-    // A request made on the worker's own thread runs at once, in the period that is current.
+    // A request that does not come through the queue runs at once, in the period that is current.
     const quint64 made = delivering == this ? m_queuedPeriod : now.number;
     if (made == now.number && namesFileOf(now))
         return true;

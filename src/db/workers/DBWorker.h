@@ -95,7 +95,8 @@ private:
     void carryOut(Kind kind, Invoke invoke, void* request);
     /// Runs the request once, and tells whether it failed because its file was moved or removed.
     bool runOnce(Invoke invoke, void* request);
-    /// The request's account period, or nothing when it may not run; then it is logged.
+    /// Whether the request was made in the current account period, with the paths record naming that account's
+    /// files. A request that may not run is logged.
     bool isForTheOpenAccount();
     void finishQueue();
 
