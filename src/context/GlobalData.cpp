@@ -49,7 +49,22 @@ GlobalData::GlobalData()
 {
 }
 
-GlobalData::~GlobalData() = default;
+namespace {
+
+std::atomic<void (*)()> requestsAwaiter{nullptr};
+
+} // namespace
+
+GlobalData::~GlobalData()
+{
+    if (void (*const awaitRunningRequests)() = requestsAwaiter)
+        awaitRunningRequests();
+}
+
+void GlobalData::setRequestsAwaiter(void (*awaitRunningRequests)())
+{
+    requestsAwaiter = awaitRunningRequests;
+}
 
 MyProfileData GlobalData::getMyProfile() const
 {

@@ -114,7 +114,8 @@ public:
     bool containsAgentTable(const QString& name) const;
     void addAgentTable(const QString& name);
 
-    // The workers. A getter creates a missing one on the calling thread; a setter does not delete the one before.
+    // The workers. A getter creates a missing one; the duu and agent workers then live on the application's thread.
+    // A setter does not delete the one before.
     BasicInfoDBOperateThread* getBasicInfoDBOperateThread();
     DBMessageOperateThread* getDBMessageOperateThread();
     DuuDBOperateThread* getDuuDBOperateThread();
@@ -125,6 +126,9 @@ public:
     void setDuuDBOperateThread(DuuDBOperateThread* worker);
     void setSessionDBOperateThread(SessionDBOperateThread* worker);
     void setAgentDBOperateThread(AgentDBOperateThread* worker);
+    /// What a context that goes calls first, so that no request that runs still uses it: set by the workers. A host
+    /// unregisters its context before it destroys it.
+    static void setRequestsAwaiter(void (*awaitRunningRequests)());
 
     // The look of the views
     ThemeData getTheme() const;

@@ -5,10 +5,13 @@
 #include "db/sql/Sql.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QThread>
 #include <QTime>
+
+#include <sys/stat.h>
 
 // None of the six is ever destroyed: the workers' threads outlive the static objects.
 
@@ -54,6 +57,14 @@ DatabaseFile& DatabaseFile::allUsers()
     return *file;
 }
 
+FileIdentity FileIdentity::of(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {quint64(status.st_dev), quint64(status.st_ino)};
+}
+
 DatabaseFile::DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter)
     : m_fileName(fileName), m_connectionPrefix(connectionPrefix), m_getter(getter), m_setter(setter)
 {
@@ -76,9 +87,11 @@ bool DatabaseFile::openIn(const QString& folder)
 
     const QMutexLocker lock(&m_mutex);
     m_main = openDatabase(m_connectionPrefix + QTime::currentTime().toString("hh:mm:ss.zzz"), pathIn(folder));
-    if (m_main.isOpen())
-        hold(&m_main);
-    return m_main.isOpen();
+    if (!m_main.isOpen())
+        return false;
+    m_identity = FileIdentity::of(m_main.databaseName());
+    hold(&m_main);
+    return true;
 }
 
 bool DatabaseFile::isOpenIn(const QString& folder) const
@@ -96,6 +109,14 @@ void DatabaseFile::close()
     closeDatabase(m_main);
     m_otherThreads.closeAll();
     m_schema.clear();
+}
+
+QString DatabaseFile::movedPath() const
+{
+    const QMutexLocker lock(&m_mutex);
+    const QSqlDatabase* const main = held();
+    const bool hasMoved = main && main->isOpen() && FileIdentity::of(main->databaseName()) != m_identity;
+    return hasMoved ? main->databaseName() : QString();
 }
 
 QSqlDatabase DatabaseFile::connection()

@@ -9,6 +9,17 @@
 
 class GlobalData;
 
+/// Which file a path led to: its device and inode. Zero when there was none.
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    static FileIdentity of(const QString& path);
+    bool operator==(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
+    bool operator!=(const FileIdentity& other) const { return !(*this == other); }
+};
+
 /// What the six database files have in common: a main connection that the context points to, a schema cache, the
 /// probes, and creating or upgrading a table. Open and close a file from one thread; the rest may come from any.
 class DatabaseFile
@@ -31,6 +42,14 @@ public:
     bool isOpenIn(const QString& folder) const;
     /// Waits for running statements and batches, closes the connections of all threads and empties the schema cache.
     void close();
+
+    /// The path of the open file when it is no longer there, removed or replaced by another file; otherwise empty.
+    QString movedPath() const;
+    /// Lets go of the connections of each open file that has moved, every thread's and the pool's, and opens it again
+    /// at its path as the account opened it: made anew with its tables where it is gone. The chat tables known in it
+    /// are forgotten. Every pooled connection opens again at its next use. Call it while no statement of this thread
+    /// runs.
+    static void reopenMoved();
 
     /// The main connection on the thread that opened it. Any other thread gets a connection of its own to the same
     /// file, since two threads on one connection crash. Invalid while the context holds no main connection.
@@ -78,4 +97,5 @@ private:
     QSqlDatabase m_main;
     ConnectionSet m_otherThreads;
     QMap<QString, QString> m_schema; ///< The CREATE texts by table.
+    FileIdentity m_identity;         ///< Of the file that the main connection opened.
 };

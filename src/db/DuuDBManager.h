@@ -6,8 +6,9 @@
 class DuuDBManager : public ManagedFile<DatabaseFile::duu>
 {
 public:
-    /// Opens or creates the file and makes a new duu worker, which lives on the calling thread; see DB::openDB for the
-    /// order and the folder. A new file takes over the duu rows of basicInfo.db. A failure shows only in getDatabase.
+    /// Opens or creates the file and makes a new duu worker, which lives on the application's thread; see DB::openDB
+    /// for the order and the folder. A new file takes over the duu rows of basicInfo.db. A failure shows only in
+    /// getDatabase.
     static void openDB(const QString& accountId, const QString& baseFolder);
     static void closeDB() { file().close(); }
 

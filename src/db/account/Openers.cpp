@@ -13,11 +13,13 @@
 #include "db/message/DBMsgRecord.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
+#include "db/workers/DBWorker.h"
 #include "db/workers/DuuDBOperateThread.h"
 #include "db/workers/Lifetime.h"
 #include "db/workers/SessionDBOperateThread.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -50,6 +52,7 @@ void openSplitOffFile(DatabaseFile& file, void (GlobalData::*setWorker)(Worker*)
     if (!folder || !file.createIn(*folder) || !file.openIn(*folder))
         return;
 
+    DBWorker::accountOpened(*folder);
     registerNew(setWorker);
     // New means without tables: an early pooled request, or a failed open, leaves such a file behind. One that
     // cannot be read just now is not new, since the copy would bring back what was changed or deleted since.
@@ -74,6 +77,7 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
         if (!file().openIn(*folder))
             return false;
         VELMORA_LOG(Info) << " DB::openDB";
+        DBWorker::accountOpened(*folder);
         registerNew(&GlobalData::setDBConnectPool);
         registerNew(&GlobalData::setBasicInfoDBOperateThread);
     }
@@ -103,6 +107,7 @@ void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
         return;
     }
 
+    DBWorker::accountOpened(accountFolder);
     createMsgRecordTable();
     registerNew(&GlobalData::setDBMessageOperateThread);
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:end";
@@ -129,8 +134,56 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
     if (file().isOpenIn(*folder) || !file().createIn(*folder) || !file().openIn(*folder))
         return;
 
+    DBWorker::accountOpened(*folder);
     loadTableSchema();
     createTable();
+}
+
+void DatabaseFile::reopenMoved()
+{
+    struct Reopening
+    {
+        DatabaseFile& file;
+        void (*makeTables)();
+    };
+    const Reopening files[] = {
+        {basicInfo(),
+         [] {
+             DB::loadTableSchema();
+             DB::createTable();
+         }},
+        {messages(), &DBMsgRecord::createMsgRecordTable},
+        {sessions(),
+         [] {
+             SessionDBManager::loadTableSchema();
+             SessionDBManager::createTable();
+         }},
+        {duu(),
+         [] {
+             DuuDBManager::loadTableSchema();
+             DuuDBManager::createTable();
+         }},
+        {agent(),
+         [] {
+             AgentDBManager::loadTableSchema();
+             AgentDBManager::createTable();
+         }},
+    };
+    for (const Reopening& reopening : files) {
+        const QString path = reopening.file.movedPath();
+        if (path.isEmpty())
+            continue;
+        VELMORA_LOG(Info) << " DatabaseFile::reopenMoved: " << path << " is opened again";
+        // Opening closes the connections of every thread first, and forgets the tables known in the file.
+        const QString folder = QFileInfo(path).path();
+        if (reopening.file.createIn(folder) && reopening.file.openIn(folder))
+            reopening.makeTables();
+    }
+    if (!allUsers().movedPath().isEmpty())
+        CAllUserInfoDB::openDB();
+    // Pooled connections open again at their next use, on whatever file is at their path then. Those of a file that
+    // the account has closed are among them.
+    DBConnectPool::closeAllConnections();
 }
 
 void DB::closeAllDB()

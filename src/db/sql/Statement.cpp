@@ -1,5 +1,6 @@
 #include "db/sql/Statement.h"
 
+#include "db/sql/MovedFile.h"
 #include "db/sql/Transaction.h"
 
 #include <QSqlDriver>
@@ -67,7 +68,7 @@ Result Statement::finish()
     if (!error.isValid())
         return Result::success(changedRows);
 
-    return Transaction::noteFailure(m_query.driver(), Result::failure(error.text()));
+    return Transaction::noteFailure(m_query.driver(), failureOf(error, m_query.driver()));
 }
 
 } // namespace sql

@@ -136,6 +136,7 @@ Result Transaction::noteFailure(const QSqlDriver* driver, const Result& failure)
 
     Result noted = failure;
     noted.m_note = std::make_shared<Result::Note>();
+    noted.m_note->isTold = failure.isLogged();
     open->second.failures.push_back(noted);
     // BEGIN succeeds only if SQLite has rolled the transaction back. The new one then catches the rest of the batch,
     // which would otherwise be stored without its beginning.

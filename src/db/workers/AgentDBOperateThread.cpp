@@ -7,6 +7,7 @@
 
 AgentDBOperateThread::AgentDBOperateThread(QObject* parent) : DBWorker(parent)
 {
+    stayWithTheApplication();
     initConnect();
 }
 
@@ -20,9 +21,9 @@ void AgentDBOperateThread::initConnect()
     connectLikeNamed();
 
     using Self = AgentDBOperateThread;
-    connect(this, &Self::signal_batchSaveMessage, this, &Self::slot_agentBatchSaveMessage, Qt::UniqueConnection);
-    connect(this, &Self::signal_updateMessageContent, this, &Self::slot_agentUpdateMessageContent,
-            Qt::UniqueConnection);
+    const auto type = Qt::ConnectionType(requestConnection() | Qt::UniqueConnection);
+    connect(this, &Self::signal_batchSaveMessage, this, &Self::slot_agentBatchSaveMessage, type);
+    connect(this, &Self::signal_updateMessageContent, this, &Self::slot_agentUpdateMessageContent, type);
 }
 
 void AgentDBOperateThread::slot_agentBatchSaveMessage(const QString& myjid, const QList<DBMessageSave>& saveList)

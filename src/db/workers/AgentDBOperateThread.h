@@ -6,8 +6,8 @@
 
 #include <QVector>
 
-/// The worker of agentDataNew.db. It has no thread of its own: it lives on the thread that first asked for it, and
-/// requests from other threads wait for that thread's event loop.
+/// The worker of agentDataNew.db. It has no thread of its own: it lives on the application's thread, and requests from
+/// other threads wait for that thread's event loop. Without an application object a request runs on its caller's.
 class AgentDBOperateThread : public DBWorker
 {
     Q_OBJECT

@@ -16,5 +16,5 @@ BasicInfoDBOperateThread* BasicInfoDBOperateThread::instance()
 
 void BasicInfoDBOperateThread::slot_checkMessageDB()
 {
-    locked([this] { emit signal_checkMessageDBResult(DB::checkDBWritable()); });
+    answered([this] { emit signal_checkMessageDBResult(DB::checkDBWritable()); });
 }

@@ -75,7 +75,7 @@ void BasicInfoDBOperateThread::slot_saveOutsideGroupFriendVersion(const QString&
 
 void BasicInfoDBOperateThread::slot_getGroupVersionInfo(const QString& strMyJid)
 {
-    locked([&] {
+    answered([&] {
         emit signal_getGroupVersionInfoResult(DBGroup::getAllGroup(), DBGroup::getAllOutsideFriendGroup(),
                                               DBGroup::getGroupFriendVersion(strMyJid).toInt(),
                                               DBGroup::getOutsideGroupFriendVersion(strMyJid).toInt());

@@ -184,5 +184,5 @@ void DBMessageOperateThread::slot_updateISrvApplyStatus(const QString& friendjid
 
 void DBMessageOperateThread::slot_checkMessageDB()
 {
-    locked([this] { emit signal_checkMessageDBResult(DBMsgRecord::checkMessageDB()); });
+    answered([this] { emit signal_checkMessageDBResult(DBMsgRecord::checkMessageDB()); });
 }

@@ -5,6 +5,7 @@
 
 DuuDBOperateThread::DuuDBOperateThread(QObject* parent) : DBWorker(parent)
 {
+    stayWithTheApplication();
     initConnect();
 }
 

@@ -3,8 +3,8 @@
 #include "db/workers/DBWorker.h"
 #include "records/DuuMsgData.h"
 
-/// The worker of duuInfo.db. It has no thread of its own: it lives on the thread that made it, and requests from other
-/// threads wait for that thread's event loop.
+/// The worker of duuInfo.db. It has no thread of its own: it lives on the application's thread, and requests from
+/// other threads wait for that thread's event loop. Without an application object a request runs on its caller's.
 class DuuDBOperateThread : public DBWorker
 {
     Q_OBJECT

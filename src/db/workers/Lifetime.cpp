@@ -1,8 +1,28 @@
 #include "db/workers/Lifetime.h"
 
+#include "db/workers/DBWorker.h"
+
+#include <QCoreApplication>
 #include <QMutex>
 
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+namespace {
+
+/// The thread that loads the library, which is the one that returns from main.
+const std::thread::id mainThread = std::this_thread::get_id();
+
+/// Its destructor runs when the main thread leaves main or calls exit, before the destructors of static objects.
+struct FinishesTheWorkers
+{
+    ~FinishesTheWorkers() { DBWorker::finishAll(); }
+};
+
+} // namespace
 
 void holdUntilExit(QObject* object)
 {
@@ -11,4 +31,22 @@ void holdUntilExit(QObject* object)
 
     const QMutexLocker lock(&mutex);
     held->push_back(object);
+}
+
+void finishWorkersAtExit()
+{
+    // Requests are carried out only while the application object lives: its destructor first calls the routines.
+    static std::atomic<const QCoreApplication*> routineAddedFor{nullptr};
+    const QCoreApplication* const application = QCoreApplication::instance();
+    if (application && routineAddedFor.exchange(application) != application)
+        qAddPostRoutine([] { DBWorker::finishAll(); });
+
+    // For an exit on another thread: it runs before the statics made so far, Qt's connections among them.
+    static std::once_flag registered;
+    std::call_once(registered, [] { std::atexit([] { DBWorker::finishAll(); }); });
+
+    if (std::this_thread::get_id() == mainThread) {
+        static thread_local const FinishesTheWorkers finisher;
+        (void)finisher;
+    }
 }

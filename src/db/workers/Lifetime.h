@@ -13,3 +13,8 @@ Object* makeLasting()
     holdUntilExit(object);
     return object;
 }
+
+/// Makes sure that the workers finish before the static objects go, when the process returns from main or calls exit.
+/// Called where a worker is made or an account opens: on the main thread it arranges to run before any static object
+/// is destroyed, whenever that was made.
+void finishWorkersAtExit();

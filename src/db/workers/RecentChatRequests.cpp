@@ -24,14 +24,15 @@ void BasicInfoDBOperateThread::slot_batchSaveLatestFriend(const QList<DBFriendDa
 
 void BasicInfoDBOperateThread::slot_searchLatestFriend(const QString& strText)
 {
-    locked([&] {
+    answered([&] {
         emit signal_getLatestFriendDataResult(DBLatestFriend::searchLatestFriend(strText, /*bThreadConnection*/ true));
     });
 }
 
 void BasicInfoDBOperateThread::slot_getLatestSessionTime()
 {
-    locked([&] { emit signal_getSessionTimeResult(DBLatestFriend::getLatestSessionTime(/*bThreadConnection*/ true)); });
+    answered(
+        [&] { emit signal_getSessionTimeResult(DBLatestFriend::getLatestSessionTime(/*bThreadConnection*/ true)); });
 }
 
 void BasicInfoDBOperateThread::slot_updateSessionTopStatus(const QString& strJID, bool bIsTop, bool bIsServer)
@@ -72,7 +73,7 @@ void BasicInfoDBOperateThread::slot_updateSessionAttachGroup(const QString& strS
 
 void BasicInfoDBOperateThread::slot_getUnCloseSessionData(const QStringList& listNoMetion)
 {
-    locked([&] {
+    answered([&] {
         emit signal_getUnCloseSessionDataResult(DBLatestFriend::getUnCloseSessionData(listNoMetion),
                                                 DBLatestFriend::getUnCloseSessionByJids(listNoMetion),
                                                 DBLatestFriend::getFoldServiceNumSession());

@@ -124,7 +124,7 @@ void BasicInfoDBOperateThread::slot_updateRoomRemarks(const QString& strRoomJid,
 
 void BasicInfoDBOperateThread::slot_searchLocalMucDataByMember(const QString& strText)
 {
-    locked([&] {
+    answered([&] {
         emit signal_searchLocalMucDataByMemberResult(
             strText, DBMuc::searchLocalMucDataByMember(strText, /*bThreadConnection*/ true));
     });
@@ -132,7 +132,7 @@ void BasicInfoDBOperateThread::slot_searchLocalMucDataByMember(const QString& st
 
 void BasicInfoDBOperateThread::slot_getAllMyLocalMucData(bool bSort)
 {
-    locked([&] {
+    answered([&] {
         const QList<MucData> rooms = DBMuc::getAllMyLocalMucData(/*bThreadConnection*/ true, bSort);
         if (bSort)
             emit signal_getAllMyLocalMucDataOrderSortResult(rooms);
@@ -143,7 +143,7 @@ void BasicInfoDBOperateThread::slot_getAllMyLocalMucData(bool bSort)
 
 void BasicInfoDBOperateThread::slot_getRoomMemberByJid(const QString& roomJid)
 {
-    locked([&] {
+    answered([&] {
         emit signal_getLocalRoomMembersDataResult(roomJid,
                                                   DBMuc::getRoomMemberByJid(roomJid, /*bThreadConnection*/ true));
     });

@@ -28,7 +28,7 @@ TEST(WorkerInstance, IsNullWithoutAContextAndOneForAllThreadsWithIt)
         EXPECT_EQ(asker.get(), worker);
 }
 
-TEST_F(WorkerFrame, OnlyDuuAndAgentWorkersStayOnTheirMakersThread)
+TEST_F(WorkerFrame, OnlyDuuAndAgentWorkersLiveOnTheApplicationsThread)
 {
     const QSet<QThread*> threads{QThread::currentThread(), BasicInfoDBOperateThread::instance()->thread(),
                                  DBMessageOperateThread::instance()->thread(),

@@ -1,0 +1,273 @@
+// An account's life as a host lives it: signing out beside busy workers, another account signing in while requests
+// wait, and files that another program removes or replaces while the account is open.
+#include "db/DB.h"
+#include "db/rooms/DBMuc.h"
+#include "db/workers/AgentDBOperateThread.h"
+#include "db/workers/BasicInfoDBOperateThread.h"
+#include "db/workers/DBMessageOperateThread.h"
+#include "db/workers/DuuDBOperateThread.h"
+#include "db/workers/SessionDBOperateThread.h"
+#include "support/AccountFixture.h"
+#include "whole/Messages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSemaphore>
+
+#include <cstdio>
+#include <future>
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+QList<QObject*> allWorkers()
+{
+    return {BasicInfoDBOperateThread::instance(), DBMessageOperateThread::instance(),
+            SessionDBOperateThread::instance(), DuuDBOperateThread::instance(), AgentDBOperateThread::instance()};
+}
+
+/// Keeps the workers that have threads of their own busy until it opens, so that what is asked of them meanwhile
+/// stays queued. The duu and agent workers wait for this thread's event loop anyway.
+class Gate
+{
+public:
+    Gate()
+    {
+        for (QObject* worker : {static_cast<QObject*>(BasicInfoDBOperateThread::instance()),
+                                static_cast<QObject*>(DBMessageOperateThread::instance()),
+                                static_cast<QObject*>(SessionDBOperateThread::instance())}) {
+            QMetaObject::invokeMethod(
+                worker, [this] { m_opened.acquire(); }, Qt::QueuedConnection);
+            ++m_held;
+        }
+    }
+    ~Gate() { open(); }
+    Q_DISABLE_COPY_MOVE(Gate)
+
+    void open() { m_opened.release(std::exchange(m_held, 0)); }
+
+private:
+    QSemaphore m_opened;
+    int m_held = 0;
+};
+
+QList<FriendData> contacts(const QString& prefix, int count, const QString& nickname)
+{
+    QList<FriendData> list;
+    for (int number = 0; number < count; ++number) {
+        FriendData contact(prefix + QString::number(number));
+        contact.vcardInfo.nickname = nickname;
+        list.append(contact);
+    }
+    return list;
+}
+
+SessionData session(const QString& id)
+{
+    SessionData data;
+    data.sessionId = id;
+    return data;
+}
+
+DuuMsgData duu(const QString& id, const QString& content)
+{
+    DuuMsgData data;
+    data.sessionId = id;
+    data.msgContent = content;
+    return data;
+}
+
+} // namespace
+
+class AccountLife : public AccountFixture
+{
+protected:
+    void awaitAll()
+    {
+        for (QObject* worker : allWorkers())
+            awaitWorker(worker);
+    }
+
+    /// One write of each kind through the workers, from another thread, each marked with the account's name.
+    void requestOneOfEachKind(const QString& account)
+    {
+        const auto request = [account] {
+            DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", 1, 1, account));
+            BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(contacts(account, 1, account));
+            BasicInfoDBOperateThread::instance()->saveDingMsg({duu("ding-" + account, account)});
+            SessionDBOperateThread::instance()->batchSaveSession({session("queued-" + account)}, false);
+            SessionDBOperateThread::instance()->batchSaveSession({session("atonce-" + account)}, true);
+            SessionDBOperateThread::instance()->saveUnreadSession("unread-" + account);
+            DuuDBOperateThread::instance()->saveDuuMsg(duu("duu-" + account, account));
+            AgentDBOperateThread::instance()->saveMessage("me", numberedMessages("chat", 1, 1, account));
+        };
+        std::async(std::launch::async, request).get();
+    }
+
+    /// What the account's files hold of those writes, by kind.
+    QStringList storedOfEachKind()
+    {
+        // A chat table is made by the first message of the chat.
+        const auto chat = [](const QString& file, const QString& table, const QString& kind) {
+            return queryFile(file, "SELECT 1 FROM sqlite_master WHERE name = '" + table + "'").isEmpty()
+                       ? QStringList()
+                       : queryFile(file, "SELECT '" + kind + "', content FROM " + table);
+        };
+        return chat(accountFile("localDataNew.db"), "msgrecord_chat", "message") +
+               basicInfoSql("SELECT 'contact', nickname FROM localfriendNew") +
+               basicInfoSql("SELECT 'ding', msgContent FROM dingmsginfo") +
+               sessionSql("SELECT 'session', sessionId FROM message_session ORDER BY sessionId") +
+               sessionSql("SELECT 'unread', sessionId FROM message_unread_session") +
+               duuSql("SELECT 'duu', msgContent FROM duumsginfo") +
+               chat(accountFile("agentDataNew.db"), "agentMessage_chat", "agent");
+    }
+};
+
+TEST_F(AccountLife, SigningOutBesideBusyWorkersLosesNoBatch)
+{
+    constexpr int kBatches = 40;
+    constexpr int kBatchSize = 200;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        const QString name = QString::number(batch);
+        DBMessageOperateThread::instance()->batchSaveMessage(
+            numberedMessages("chat", batch * kBatchSize, kBatchSize, name));
+        BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(contacts(name + '-', kBatchSize, name));
+    }
+    DB::closeAllDB();
+    awaitAll();
+
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre(QString::number(kBatches * kBatchSize)));
+    EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"),
+                ElementsAre(QString::number(kBatches * kBatchSize)));
+}
+
+TEST_F(AccountLife, WritesQueuedBeforeASignOutReachTheAccountsOwnFiles)
+{
+    Gate gate;
+    const auto request = [] {
+        DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", 1, 1, "me"));
+        BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(contacts("me", 1, "me"));
+        SessionDBOperateThread::instance()->saveUnreadSession("unread-me");
+    };
+    std::async(std::launch::async, request).get();
+    DB::closeAllDB();
+    gate.open();
+    awaitAll();
+
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat") + basicInfoSql("SELECT nickname FROM localfriendNew") +
+                    sessionSql("SELECT sessionId FROM message_unread_session"),
+                ElementsAre("me", "me", "unread-me"));
+}
+
+TEST_F(AccountLife, RequestsOfOneAccountNeverLandInTheNext)
+{
+    openAccount("b");
+    DBMuc::saveMucMember("room", {MucMemberData("member-of-b")});
+    openAccount("a");
+    takeErrors();
+
+    QObject receiver;
+    QStringList answered;
+    QObject::connect(
+        BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_getLocalRoomMembersDataResult,
+        &receiver,
+        [&](const QString&, const QMap<QString, MucMemberData>& members) { answered.append(members.keys()); });
+
+    Gate gate;
+    requestOneOfEachKind("a");
+    std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
+    DB::closeAllDB();
+    openAccount("b");
+    gate.open();
+    awaitAll();
+
+    EXPECT_THAT(answered, IsEmpty());
+    EXPECT_THAT(storedOfEachKind(), IsEmpty());
+    EXPECT_THAT(takeErrors(), AllOf(SizeIs(9), Each(Holds("another account is open, the request is dropped"))));
+
+    // The next account's own requests are carried out as ever.
+    requestOneOfEachKind("b");
+    awaitAll();
+    EXPECT_THAT(storedOfEachKind(), SizeIs(8));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(AccountLife, RequestsThatRunOnceTheNextAccountIsSignedInAreDropped)
+{
+    Gate gate;
+    requestOneOfEachKind("me");
+    DB::closeAllDB();
+    signIn("next"); // Its paths are loaded, its files not yet opened.
+    gate.open();
+    awaitAll();
+    openAccount("next");
+
+    EXPECT_THAT(storedOfEachKind(), IsEmpty());
+    EXPECT_THAT(takeErrors().filter("another account is open"), SizeIs(8));
+}
+
+using ShortThreads = ClosedAccountFixture;
+
+TEST_F(ShortThreads, DuuAndAgentWorkersFirstAskedForThereServeFromTheApplicationsThread)
+{
+    const auto ask = [this] {
+        return std::pair<QObject*, QObject*>(context().getDuuDBOperateThread(), context().getAgentDBOperateThread());
+    };
+    const auto [duuWorker, agentWorker] = std::async(std::launch::async, ask).get();
+    openAccount("me");
+    ASSERT_EQ(duuWorker->thread(), QCoreApplication::instance()->thread());
+    ASSERT_EQ(agentWorker->thread(), QCoreApplication::instance()->thread());
+
+    const auto request = [duuWorker = static_cast<DuuDBOperateThread*>(duuWorker),
+                          agentWorker = static_cast<AgentDBOperateThread*>(agentWorker)] {
+        duuWorker->saveDuuMsg(duu("duu-me", "me"));
+        agentWorker->saveMessage("me", numberedMessages("chat", 1, 1, "me"));
+    };
+    std::async(std::launch::async, request).get();
+    awaitWorker(duuWorker);
+    awaitWorker(agentWorker);
+    EXPECT_THAT(duuSql("SELECT msgContent FROM duumsginfo") + agentSql("SELECT content FROM agentMessage_chat"),
+                ElementsAre("me", "me"));
+}
+
+TEST_F(AccountLife, ARemovedMessageFileIsMadeAnewAndTheBatchStoredThere)
+{
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    worker->batchSaveMessage(numberedMessages("chat", 1, 2));
+    awaitWorker(worker);
+    ASSERT_TRUE(QFile::remove(accountFile("localDataNew.db")));
+
+    worker->batchSaveMessage(numberedMessages("chat", 3, 2));
+    awaitWorker(worker);
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
+    EXPECT_THAT(messageSql("SELECT id FROM msgrecord_chat"), ElementsAre("3", "4"));
+    EXPECT_THAT(messageSql("SELECT count(*) FROM sqlite_master WHERE name = 'msgrecord'"), ElementsAre("1"));
+
+    worker->batchSaveMessage(numberedMessages("chat", 5, 1));
+    awaitWorker(worker);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(messageSql("SELECT id FROM msgrecord_chat"), ElementsAre("3", "4", "5"));
+}
+
+TEST_F(AccountLife, AReplacedContactsFileTakesTheNextBatches)
+{
+    BasicInfoDBOperateThread* const worker = BasicInfoDBOperateThread::instance();
+    worker->batchSaveFriendInfoList(contacts("old", 1, "old"));
+    awaitWorker(worker);
+    const QString copy = accountFile("basicInfo-copy.db");
+    ASSERT_TRUE(QFile::copy(accountFile("basicInfo.db"), copy));
+    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(accountFile("basicInfo.db"))), 0);
+
+    worker->batchSaveFriendInfoList(contacts("new", 2, "new"));
+    awaitWorker(worker);
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
+    EXPECT_THAT(basicInfoSql("SELECT nickname FROM localfriendNew ORDER BY nickname"),
+                ElementsAre("new", "new", "old"));
+}

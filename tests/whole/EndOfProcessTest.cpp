@@ -1,0 +1,69 @@
+// What a host that ends with requests queued leaves behind: it returns from main or calls exit without waiting.
+#include "support/AccountFixture.h"
+
+#include <QProcess>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kRuns = 4;
+const QString kRowsOfARun = "1500"; // 50 batches of 30
+const QString kBatchesOfARun = "50";
+
+} // namespace
+
+class EndingWithRequestsQueued : public ClosedAccountFixture
+{
+protected:
+    /// Runs the host to its end, which must be a clean one.
+    void endOnce(const QString& run, const QString& how)
+    {
+        QProcess host;
+        host.start(END_WITH_REQUESTS_QUEUED, {run, how});
+        ASSERT_TRUE(host.waitForFinished(-1));
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(host.exitCode(), EXIT_SUCCESS) << host.readAllStandardError().toStdString();
+    }
+
+    void expectSoundFiles()
+    {
+        for (const char* name : {"basicInfo.db", "localDataNew.db", "sessionManager.db"})
+            EXPECT_THAT(queryFile(accountFile(name), "PRAGMA integrity_check"), ElementsAre("ok")) << name;
+    }
+};
+
+TEST_F(EndingWithRequestsQueued, EveryQueuedWriteIsStoredBeforeTheProcessEnds)
+{
+    for (const QString how : {"return", "exit"}) {
+        for (int number = 0; number < kRuns; ++number) {
+            const QString run = how + QString::number(number);
+            SCOPED_TRACE(run.toStdString());
+            endOnce(run, how);
+            expectSoundFiles();
+            EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat WHERE sender = '" + run + "'"),
+                        ElementsAre(kRowsOfARun));
+            EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew WHERE nickname = '" + run + "'"),
+                        ElementsAre(kRowsOfARun));
+            EXPECT_THAT(sessionSql("SELECT count(*) FROM message_unread_session WHERE sessionId LIKE '" + run + "-%'"),
+                        ElementsAre(kBatchesOfARun));
+        }
+    }
+}
+
+TEST_F(EndingWithRequestsQueued, AHostThatUnregistersItsContextFirstEndsCleanly)
+{
+    for (int number = 0; number < kRuns; ++number) {
+        const QString run = "example" + QString::number(number);
+        SCOPED_TRACE(run.toStdString());
+        endOnce(run, "example");
+        expectSoundFiles();
+    }
+}
+
+TEST_F(EndingWithRequestsQueued, WithoutAnApplicationTheDuuAndAgentWorkersServeEveryThread)
+{
+    endOnce("alone", "no-application");
+    EXPECT_THAT(duuSql("SELECT msgContent FROM duumsginfo") + agentSql("SELECT content FROM agentMessage_chat"),
+                ElementsAre("alone", "alone"));
+}
