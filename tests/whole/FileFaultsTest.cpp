@@ -4,7 +4,9 @@
 #include "db/DB.h"
 #include "db/contacts/DBLatestFriend.h"
 #include "db/contacts/DBLocalFriend.h"
+#include "db/customer_service/DBAgentLatestFriend.h"
 #include "db/customer_service/DBAgentMessage.h"
+#include "db/customer_service/DBAgentUncloseSession.h"
 #include "db/customer_service/DBCustomerService.h"
 #include "db/message/DBMessage.h"
 #include "db/message/DBMsgRecord.h"
@@ -13,6 +15,7 @@
 #include "db/sessions/DBDuuMsg.h"
 #include "db/sessions/DBSession.h"
 #include "db/sessions/DBSessionGroup.h"
+#include "db/sessions/DBSessionSetting.h"
 #include "db/sessions/DBUnreadSession.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
@@ -328,4 +331,73 @@ TEST_F(FileFaults, AWriteOfSeveralStatementsBehindALockChangesNothingAndSaysWhyO
         EXPECT_THAT(queryFile(accountFile(write.file), write.count), ElementsAre("0")) << write.origin;
     }
     EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(FileFaults, AWriteThatItsOwnCheckDecidesBehindALockChangesNothingAndSaysWhyOnce)
+{
+    setBusyTimeout(100);
+    DB::closeAllDB(); // Connections take the busy timeout when they open.
+    openAccount("me");
+    takeErrors();
+
+    const struct
+    {
+        const char* file;
+        const char* row;
+        const char* origin;
+        std::function<void()> write;
+        const char* stored;
+        const char* before;
+        const char* after;
+    } writes[] = {
+        {"sessionManager.db", "INSERT INTO sessionsetting (sessionJid, isTop, isNotHint) VALUES ('s', 'T', 'F')",
+         "[DBSession.cpp:",
+         [] {
+             DBSessionSetting::saveSettingData({"s", true, true});
+         },
+         "SELECT isTop || isNotHint FROM sessionsetting", "TF", "TT"},
+        {"sessionManager.db", "INSERT INTO sessionsetting (sessionJid, isTop, isNotHint) VALUES ('s', 'T', 'F')",
+         "[DBSession.cpp:",
+         [] {
+             DBSessionSetting::updateSettingData({"s", false, true});
+         },
+         "SELECT isTop || isNotHint FROM sessionsetting", "TF", "FT"},
+        {"basicInfo.db", "INSERT INTO cs_agent_session (sessionId, agentSessionId) VALUES ('s', 'old')",
+         "[DBCustomerService.cpp:", [] { DBAgentSession::saveAgentSessionId("s", "new"); },
+         "SELECT agentSessionId FROM cs_agent_session", "old", "new"},
+        {"basicInfo.db", "INSERT INTO cs_quikrply (quikrplyId, quikrplyCont) VALUES ('q', 'old')",
+         "[DBCustomerService.cpp:",
+         [] {
+             DBChannel::saveQuickReply({"q", false, "", "new", ""});
+         },
+         "SELECT quikrplyCont FROM cs_quikrply", "old", "new"},
+        {"agentDataNew.db", "INSERT INTO latestFriend (uid, content, startTime) VALUES ('u', 'old', '1')",
+         "[DBAgentLatestFriend.cpp:",
+         [] {
+             DBAgentLatestFriend::saveLatestFriend({"u", "", "", "", "", "2", "", "new"});
+         },
+         "SELECT content || startTime FROM latestFriend", "old1", "new2"},
+        {"agentDataNew.db", "INSERT INTO uncloseSession (sessionId, content, startTime) VALUES ('s', 'old', '1')",
+         "[DBAgentUncloseSession.cpp:",
+         [] {
+             DBAgentUncloseSession::saveSession({"s", "", "", "", "2", "", "new"});
+         },
+         "SELECT content || startTime FROM uncloseSession", "old1", "new2"},
+    };
+    for (const auto& write : writes) {
+        prepareFile(accountFile(write.file), {write.row});
+        {
+            const WriteLock other(accountFile(write.file));
+            ASSERT_TRUE(other.isHeld());
+            write.write();
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(write.origin), Holds("database is locked"))))
+                << write.stored;
+        }
+        EXPECT_THAT(queryFile(accountFile(write.file), write.stored), ElementsAre(write.before)) << write.stored;
+
+        write.write();
+        EXPECT_THAT(queryFile(accountFile(write.file), write.stored), ElementsAre(write.after)) << write.stored;
+        EXPECT_THAT(takeErrors(), IsEmpty()) << write.stored;
+        prepareFile(accountFile(write.file), {QString("DELETE FROM ") + QString(write.stored).section(' ', -1)});
+    }
 }

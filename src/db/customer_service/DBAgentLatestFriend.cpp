@@ -53,18 +53,25 @@ void updateOneTime(const DBAgentLatestFriendData& customer)
 
 void DBAgentLatestFriend::saveLatestFriend(const DBAgentLatestFriendData& friendData)
 {
+    sql::Transaction batch(AgentDBManager::getThreadDatabase()); // with the check that decides the write
     if (isLatestFriendExist(friendData.uid))
-        return updateLatestFriend(friendData);
-    insert(friendData, allFields(friendData))
-        .orLog("DBAgentLatestFriend::saveLatestFriend(),ERROR:保存最近联系人信息失败.userId=" + friendData.uid);
+        updateLatestFriend(friendData);
+    else
+        insert(friendData, allFields(friendData))
+            .orLog("DBAgentLatestFriend::saveLatestFriend(),ERROR:保存最近联系人信息失败.userId=" + friendData.uid);
+    batch.commit();
 }
 
 void DBAgentLatestFriend::saveLatestFriendMessage(const DBAgentLatestFriendData& friendData)
 {
+    sql::Transaction batch(AgentDBManager::getThreadDatabase()); // with the check that decides the write
     if (isLatestFriendExist(friendData.uid))
-        return updateLatestFriendMessage(friendData);
-    insert(friendData, messageFields(friendData))
-        .orLog("DBAgentLatestFriend::saveLatestFriendMessage(),ERROR:保存最近联系人消息失败.userId=" + friendData.uid);
+        updateLatestFriendMessage(friendData);
+    else
+        insert(friendData, messageFields(friendData))
+            .orLog("DBAgentLatestFriend::saveLatestFriendMessage(),ERROR:保存最近联系人消息失败.userId=" +
+                   friendData.uid);
+    batch.commit();
 }
 
 void DBAgentLatestFriend::batchSaveLatestFriendMessage(const QVector<DBAgentLatestFriendData>& listFriendData)

@@ -56,10 +56,13 @@ void saveMessage(const Session& session)
 
 void DBAgentUncloseSession::saveSession(const DBAgentUncloseSessionData& friendData)
 {
+    sql::Transaction batch(AgentDBManager::getThreadDatabase()); // with the check that decides the write
     if (isExistSession(friendData.sessionId))
-        return updateSession(friendData);
-    insert(friendData, allFields(friendData))
-        .orLog("DBAgentUncloseSession::saveSession(),ERROR:保存会话信息失败.userId=" + friendData.sessionId);
+        updateSession(friendData);
+    else
+        insert(friendData, allFields(friendData))
+            .orLog("DBAgentUncloseSession::saveSession(),ERROR:保存会话信息失败.userId=" + friendData.sessionId);
+    batch.commit();
 }
 
 void DBAgentUncloseSession::batchSaveSessionMessage(const QList<DBAgentUncloseSessionData>& listAgentUncloseSessionData)

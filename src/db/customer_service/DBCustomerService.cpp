@@ -131,10 +131,14 @@ void DBAgentSession::saveAgentSessionId(const QString& strSessionId, const QStri
 {
     if (strSessionId.isEmpty())
         return;
+    sql::Transaction batch(DB::getThreadDatabase()); // with the check that decides the write
     if (kAgentSessions.hasForWriting(strSessionId))
-        return updateAgentSessionId(strSessionId, strAgentSessionId);
-    kAgentSessions.insert(strSessionId, {{"agentSessionId", strAgentSessionId}})
-        .orLog("DBAgentSession::saveAgentSessionId(),ERROR:保存agentSessionId信息失败.strSessionId=" + strSessionId);
+        updateAgentSessionId(strSessionId, strAgentSessionId);
+    else
+        kAgentSessions.insert(strSessionId, {{"agentSessionId", strAgentSessionId}})
+            .orLog("DBAgentSession::saveAgentSessionId(),ERROR:保存agentSessionId信息失败.strSessionId=" +
+                   strSessionId);
+    batch.commit();
 }
 
 void DBAgentSession::updateAgentSessionId(const QString& strSessionId, const QString& strAgentSessionId)
@@ -366,10 +370,12 @@ struct TemplateTable
         const QString& id = idOf(record);
         if (id.isEmpty())
             return;
+        sql::Transaction batch(DB::getThreadDatabase()); // with the check that decides the write
         if (table.hasForWriting(id))
             update(record);
         else
             table.insert(id, fields(record)).orLog(notSaved + id);
+        batch.commit();
     }
 
     void update(const Record& record) const

@@ -117,10 +117,12 @@ void DBSessionSetting::saveSettingData(const SessionSettingData& settingData)
 {
     if (settingData.sessionJid.isEmpty())
         return;
+    sql::Transaction batch(SessionDBManager::getThreadDatabase()); // with the check that decides the write
     if (hasSetting(settingData.sessionJid))
         updateSettingData(settingData);
     else
         insertSetting(settingData);
+    batch.commit();
 }
 
 void DBSessionSetting::updateSettingData(const SessionSettingData& sessionSettingData)
@@ -128,13 +130,14 @@ void DBSessionSetting::updateSettingData(const SessionSettingData& sessionSettin
     const QString& jid = sessionSettingData.sessionJid;
     if (jid.isEmpty())
         return;
+    sql::Transaction batch(SessionDBManager::getThreadDatabase()); // with the check that decides the write
     if (!sessionSettingData.isTop && !sessionSettingData.isNotHint)
         deleteSessionSetting(jid);
     else if (hasSetting(jid))
-        sql::update(SessionDBManager::getThreadDatabase(), "sessionsetting", {{"sessionJid", jid}},
-                    settingFlags(sessionSettingData));
+        sql::update(batch, "sessionsetting", {{"sessionJid", jid}}, settingFlags(sessionSettingData));
     else
         insertSetting(sessionSettingData);
+    batch.commit();
 }
 
 void DBSessionSetting::deleteSessionSetting(const QString& strSessionJid)
