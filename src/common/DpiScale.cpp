@@ -32,9 +32,17 @@ int truncated(double value)
     return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+/// To the nearest, as qRound does, within the range of an int.
+int rounded(double value)
+{
+    using Limits = std::numeric_limits<int>;
+    // qRound works a negative value out through the integer below it, which must be an int too.
+    return value <= Limits::min() ? Limits::min() : qRound(std::min<double>(value, Limits::max()));
+}
+
 int scaleDimension(int dimension)
 {
-    return dimension >= QWIDGETSIZE_MAX ? dimension : qRound(dimension * DpiScale::factor());
+    return dimension >= QWIDGETSIZE_MAX ? dimension : rounded(dimension * DpiScale::factor());
 }
 
 QString scaleLength(double number, bool inPoints)

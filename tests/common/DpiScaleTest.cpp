@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <limits>
 #include <thread>
 
 namespace {
@@ -79,6 +80,20 @@ TEST_F(ScaledScreen, NumbersAreTruncatedAndSizesRounded)
     EXPECT_EQ(DpiScale::scale(QMargins(1, 2, 3, 4)), QMargins(1, 3, 4, 6));
     EXPECT_EQ(DpiScale::scale(QSize(9, QWIDGETSIZE_MAX)), QSize(14, QWIDGETSIZE_MAX));
     EXPECT_EQ(DpiScale::scale(QRect(5, 7, 9, 10)), QRect(5, 7, 14, 15));
+}
+
+TEST_F(ScaledScreen, ExtremeNumbersAreClampedToAnInt)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    DpiScale::refresh(384);
+    EXPECT_EQ(DpiScale::scale(QSize(-1'000'000'000, 5)), QSize(kMin, 20));
+    EXPECT_EQ(DpiScale::scale(QSize(kMin, -kMax)), QSize(kMin, kMin));
+    EXPECT_EQ(DpiScale::scale(QRect(0, 0, 10, 10)), QRect(0, 0, 40, 40));
+    EXPECT_EQ(DpiScale::scale(QSize(-3, 3)), QSize(-12, 12));
+    EXPECT_EQ(DpiScale::scale(kMin), kMin);
+    EXPECT_EQ(DpiScale::scale(QPoint(kMax, kMin)), QPoint(kMax, kMin));
+    EXPECT_EQ(DpiScale::scaleStyleSheet("width:9999999999px"), "width:" + QString::number(kMax) + "px");
 }
 
 TEST_F(ScaledScreen, StyleSheetLengthsBecomeScaledPixels)

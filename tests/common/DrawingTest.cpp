@@ -1,4 +1,5 @@
 #include "common/InAChild.h"
+#include "common/Watermark.h"
 #include "context/CommonFun.h"
 #include "support/Pictures.h"
 
@@ -7,6 +8,7 @@
 #include <QtEndian>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -98,6 +100,22 @@ TEST(Drawing, RoundedCornersFollowTheRadius)
     EXPECT_EQ(colorAt(rounded, 4, 4), kClear);
     EXPECT_EQ(colorAt(rounded, 7, 7), kRed);
     EXPECT_EQ(colorAt(rounded, 40, 0), kRed);
+}
+
+TEST(Drawing, ExtremeSizesAndRadiiAreClamped)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const QString path = writePng("a.png", plainImage({9, 9}, Qt::red));
+    const QPixmap round = CommonFun::roundedPixmap(path, {80, 60}, kMax);
+    EXPECT_EQ(colorAt(round, 8, 8), kClear);
+    EXPECT_EQ(pixelsOf(round), pixelsOf(CommonFun::roundedPixmap(path, {80, 60}, 1000)));
+
+    EXPECT_TRUE(CommonFun::roundPixmap(path, kMax).isNull());
+    EXPECT_TRUE(CommonFun::roundPixmapFromImage(path, kMax).isNull());
+    EXPECT_TRUE(CommonFun::roundedPixmap(path, {kMax, 5}, 2).isNull());
+    EXPECT_TRUE(CommonFun::topicMaskPixmap(path, kMax).isNull());
+    EXPECT_TRUE(CommonFun::roundPixmap(QPixmap(path), kMax).isNull());
+    EXPECT_TRUE(drawWatermark({kMax, kMax}, "a", "b").isNull());
 }
 
 TEST(Drawing, ThumbnailIsTheCentre)
