@@ -107,11 +107,13 @@ TEST_F(PixelLayout, HugeTextIsBrokenIntoLines)
     huge.setPixelSize(10'000);
     const QFontMetrics hugeMetrics(huge);
     constexpr int kMax = std::numeric_limits<int>::max();
-    const QString text(300'000, 'W');
-    EXPECT_EQ(CommonFun::wrapToWidth(text, kMax, hugeMetrics, 0), text);
+    const int perLine = kMax / hugeMetrics.horizontalAdvance('W');
+    const QString text(perLine + 2, 'W');
+    const QString wrapped = text.left(perLine) + "\nWW";
+    EXPECT_EQ(CommonFun::wrapToWidth(text, kMax, hugeMetrics, 0), wrapped);
     int count = 0;
-    EXPECT_EQ(CommonFun::wrapToWidthCounted(text, kMax, hugeMetrics, count), text);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(CommonFun::wrapToWidthCounted(text, kMax, hugeMetrics, count), wrapped);
+    EXPECT_EQ(count, 2);
 }
 
 TEST_F(PixelLayout, WidgetIsLeftAloneWhenTheTextFits)
