@@ -107,7 +107,9 @@ QSize decodedForThumbnail(const QSize& whole, const QSize& size)
     const QSize part = largestPartShapedLike(whole, size);
     const double scale =
         kOversampling * std::min(double(size.width()) / part.width(), double(size.height()) / part.height());
-    return {qRound(whole.width() * scale), qRound(whole.height() * scale)};
+    // Never above the picture's own size, which a header may put near the largest int.
+    return {qRound(std::min(whole.width() * scale, double(whole.width()))),
+            qRound(std::min(whole.height() * scale, double(whole.height())))};
 }
 
 /// A row or a column of a nine-patch.

@@ -33,7 +33,8 @@ int characterStart(QStringView text, int position)
     return position > 0 && characterAt(text, position - 1).size() == 2 ? position - 1 : position;
 }
 
-/// Qt counts a text's width in an int of 1/64 pixels. Measured in pieces that short, no text of any font wraps it.
+/// Qt counts a text's width in an int of 1/64 pixels. A piece this short stays below that at any font size under half
+/// a million pixels.
 constexpr int kMeasuredPiece = 64;
 /// Wider texts are not measured exactly: no widget is so wide.
 constexpr qint64 kWidestMeasured = qint64(QWIDGETSIZE_MAX) + 1;
