@@ -12,7 +12,8 @@
 constexpr qint64 kChildCrashed = -1;
 
 /// Runs the call in a child process of this one, which shares all that the test has set up, and answers the
-/// non-negative number that the call answered there.
+/// non-negative number that the call answered there. Only the calling thread goes on in the child: a lock that another
+/// thread held at that moment stays held there, so let the test's other threads fall idle first.
 template <typename Call>
 qint64 answerInAChild(Call call)
 {
