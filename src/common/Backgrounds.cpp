@@ -39,9 +39,9 @@ public:
         return !digest.isEmpty() && digest == CommonFun::getFileMd5(m_path);
     }
 
+    /// In one step, so that a failed save leaves the earlier picture.
     bool replaceWith(const QImage& image) const
     {
-        QFile::remove(m_path);
         if (!saveImage(image, m_path))
             return false;
         if (!m_settingsFile.isEmpty())
@@ -103,8 +103,6 @@ QString agentBackground()
     const QString path = backgroundFile("Agent.png");
     if (fitsScreen(path))
         return path;
-
-    QFile::remove(path);
     return saveImage(screenFilledWith(kAgentColor).toImage(), path) ? path : QString();
 }
 

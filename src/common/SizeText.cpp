@@ -1,6 +1,7 @@
 #include "context/CommonFun.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -47,7 +48,10 @@ qint64 CommonFun::computeTransferSpeed(qint64 startMsecs, qint64 nowMsecs, qint6
 {
     if (startMsecs == 0 || nowMsecs <= startMsecs)
         return 0;
-    return std::min(bytes * kMsecsPerSecond / (nowMsecs - startMsecs), kTopSpeed);
+    // Wide enough for any three numbers, so that no product or difference wraps.
+    using Wide = __int128;
+    const Wide speed = Wide(bytes) * kMsecsPerSecond / (Wide(nowMsecs) - startMsecs);
+    return qint64(std::clamp<Wide>(speed, std::numeric_limits<qint64>::min(), kTopSpeed));
 }
 
 QString CommonFun::formatTransferSpeed(qint64 startMsecs, qint64 nowMsecs, qint64 bytes)

@@ -33,6 +33,27 @@ int characterStart(QStringView text, int position)
     return position > 0 && characterAt(text, position - 1).size() == 2 ? position - 1 : position;
 }
 
+/// Qt counts a text's width in an int of 1/64 pixels. A piece this short stays below that at any font size under half
+/// a million pixels.
+constexpr int kMeasuredPiece = 64;
+/// Wider texts are not measured exactly: no widget is so wide.
+constexpr qint64 kWidestMeasured = qint64(QWIDGETSIZE_MAX) + 1;
+
+/// The text's width where it is at most kWidestMeasured, and some larger number where it is wider.
+qint64 boundedWidth(QStringView text, const QFontMetrics& metrics)
+{
+    qint64 width = 0;
+    for (int start = 0; text.size() > kMeasuredPiece && start < text.size();) {
+        const int end = characterStart(text, std::min<int>(start + kMeasuredPiece, int(text.size())));
+        width += metrics.horizontalAdvance(text.mid(start, end - start).toString());
+        if (width > kWidestMeasured)
+            return width;
+        start = end;
+    }
+    // Whole, where it is narrow enough, since neighbours may move closer or further apart.
+    return metrics.horizontalAdvance(text.toString());
+}
+
 /// The text with the ellipsis in place of its last character.
 QString endWithEllipsis(const QString& text)
 {
@@ -46,7 +67,7 @@ QString wrapAndCount(const QString& text, int maxWidth, const QFontMetrics& metr
         return text;
 
     QString wrapped;
-    int lineWidth = 0;
+    qint64 lineWidth = 0;
     for (int i = 0; i < text.size();) {
         const QStringView character = characterAt(text, i);
         const int width = widthOf(character, metrics);
@@ -70,8 +91,7 @@ QString wrapAndCount(const QString& text, int maxWidth, const QFontMetrics& metr
 int lineLength(QStringView text, int width, const QFontMetrics& metrics)
 {
     const auto fits = [&](int length) {
-        return length <= text.size() &&
-               metrics.horizontalAdvance(text.left(characterStart(text, length)).toString()) < width;
+        return length <= text.size() && boundedWidth(text.left(characterStart(text, length)), metrics) < width;
     };
 
     // Doubling and halving, since any number of characters without a width may share a line.
@@ -189,7 +209,7 @@ bool CommonFun::fitTextToWidget(const QString& text, QWidget* widget, QString& o
     }
 
     out.remove('\n');
-    if (metrics.horizontalAdvance(out) <= widget->width())
+    if (boundedWidth(out, metrics) <= widget->width())
         return false;
 
     const QStringList lines = breakIntoLines(out, widget->width() - kSpareWidth, metrics, maxLines);

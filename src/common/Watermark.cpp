@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,6 +27,13 @@ QFont watermarkFont()
     QFont font("Microsoft YaHei");
     font.setPixelSize(kFontPixelSize);
     return font;
+}
+
+/// Truncated toward zero, within the range of an int.
+int truncated(double value)
+{
+    using Limits = std::numeric_limits<int>;
+    return int(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
 int stepsToCover(int length, int step)
@@ -61,9 +70,11 @@ void drawRows(QPainter& painter, const QSize& canvas, const QString& label, cons
 
 QImage drawWatermark(const QSize& area, const QString& label, const QString& product)
 {
-    const int width = area.width() / std::cos(kRadians);
-    const int height = std::tan(kRadians) * area.width() + area.height();
+    const int width = truncated(area.width() / std::cos(kRadians));
+    const int height = truncated(std::tan(kRadians) * area.width() + area.height());
     QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
+        return {};
     canvas.fill(Qt::transparent);
 
     QPainter painter(&canvas);

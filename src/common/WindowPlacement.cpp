@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 using namespace std::chrono_literals;
 
@@ -19,9 +21,24 @@ constexpr auto kSearchPause = 10ms;
 /// A window that has just got its title may not have its final size yet.
 constexpr auto kSettlingTime = 400ms;
 
-int keptOnScreen(int position, int windowLength, int screenLength)
+/// Worked out wide, since a window's length may be beyond an int, and clamped to one.
+int keptOnScreen(int position, qint64 windowLength, int screenLength)
 {
-    return qMin(qMax(position, kPixelsKeptOnScreen - windowLength), screenLength - kPixelsKeptOnScreen);
+    using Limits = std::numeric_limits<int>;
+    const qint64 kept = std::min<qint64>(std::max<qint64>(position, kPixelsKeptOnScreen - windowLength),
+                                         screenLength - kPixelsKeptOnScreen);
+    return int(std::clamp<qint64>(kept, Limits::min(), Limits::max()));
+}
+
+/// A QRect's width and height, which Qt counts in an int.
+qint64 widthOf(const QRect& rect)
+{
+    return qint64(rect.right()) - rect.left() + 1;
+}
+
+qint64 heightOf(const QRect& rect)
+{
+    return qint64(rect.bottom()) - rect.top() + 1;
 }
 
 void centerWindow(QWindow& window)
@@ -58,8 +75,8 @@ void centerWhenFound(const std::function<QWindow*()>& find, std::chrono::millise
 QPoint CommonFun::keepOnScreen(const QPoint& position, const QRect& window)
 {
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
-    return {keptOnScreen(position.x(), window.width(), screen.width()),
-            keptOnScreen(position.y(), window.height(), screen.height())};
+    return {keptOnScreen(position.x(), widthOf(window), screen.width()),
+            keptOnScreen(position.y(), heightOf(window), screen.height())};
 }
 
 void CommonFun::centerOnCursorScreen(QObject* object)

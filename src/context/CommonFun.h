@@ -642,7 +642,9 @@ public:
 
     // ---- Shaped pictures, on the GUI thread (common/Drawing.cpp)
 
-    // An empty size, or a picture that does not load, gives a null pixmap.
+    // An empty size, one that cannot be doubled within an int, or a picture that does not load, gives a null pixmap.
+    // A file of more than 4096 x 4096 pixels is decoded at about the size that the result needs, so that the memory
+    // follows the result; its pixels may then differ from a whole decode's by the scaling's rounding.
 
     /// The picture stretched to a square and cut to a circle.
     static QPixmap roundPixmap(const QPixmap& picture, int size);

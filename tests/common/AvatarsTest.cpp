@@ -1,3 +1,4 @@
+#include "common/InAChild.h"
 #include "context/UserConfig.h"
 #include "records/AgentData.h"
 #include "records/DefaultPictures.h"
@@ -84,6 +85,21 @@ TEST_F(Avatars, FailedOrEscapingSaveTouchesNothing)
     EXPECT_THAT(storedFiles(), ElementsAre("ann.jpg"));
     EXPECT_EQ(readFile(folder + "ann.jpg"), "old");
     EXPECT_FALSE(QFile::exists(folder + "../ann.png"));
+}
+
+TEST_F(Avatars, SaveOnAFullDiskFailsAndKeepsTheEarlierHeadImage)
+{
+    const QString saved = CommonFun::saveHeadImage("ann", picture, {8, 8}, "png");
+    const QByteArray earlier = readFile(saved);
+    ASSERT_FALSE(earlier.isEmpty());
+
+    EXPECT_EQ(answerOnAFullDisk(100,
+                                [&] {
+                                    return !CommonFun::saveHeadImage("ann", picture, {16, 16}, "png").isEmpty();
+                                }),
+              0);
+    EXPECT_EQ(readFile(saved), earlier);
+    EXPECT_THAT(storedFiles(), ElementsAre("ann.png"));
 }
 
 TEST_F(Avatars, OnlyNamedPictureDataPassesTheCheck)

@@ -1,3 +1,4 @@
+#include "common/InAChild.h"
 #include "context/ModifyConfigFileThread.h"
 #include "context/UserConfig.h"
 #include "records/ThemeData.h"
@@ -45,10 +46,33 @@ protected:
         return QFileInfo(path).lastModified() != longAgo;
     }
 
+    /// What the call answers in a child process on a full disk. The settings writer is idle first: a child has only
+    /// the thread that made it, and a lock held by another stays held.
+    template <typename Call>
+    qint64 answerOnAFullDisk(Call call)
+    {
+        awaitSettingsWrites();
+        return ::answerOnAFullDisk(100, call);
+    }
+
     const QString folder = CommonFun::getAppDataFolder() + "/waterMark/";
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const QString redSquare = writePng("corner.png", plainImage({5, 5}, Qt::red));
 };
+
+/// Pixels that PNG cannot squeeze, so that their file outgrows any write buffer.
+QImage noise(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = 1;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1664525 + 1013904223;
+            image.setPixel(x, y, state >> 8);
+        }
+    }
+    return image;
+}
 
 /// The highest alpha in a part of the picture.
 int strongestInk(const QImage& image, const QRect& part)
@@ -126,6 +150,28 @@ TEST_F(Backgrounds, FailedSaveIsReportedAndLeavesNoDigest)
     EXPECT_FALSE(CommonFun::createWatermarkImage(folder + "mark.png", "1001", "Ann"));
     EXPECT_EQ(storedDigest("ThemeGreen"), "");
     EXPECT_EQ(storedDigest("00000005"), "");
+}
+
+// A small file is still in the write buffer when the disk turns out to be full, a large one is not.
+TEST_F(Backgrounds, SaveOnAFullDiskFailsAndKeepsTheEarlierPicture)
+{
+    const QString noisy = writePng("noise.png", noise({200, 200}));
+    for (const QString& image : {QString(), noisy}) {
+        setTheme("Sea", image);
+        const QString path = CommonFun::chatBackgroundImage("", "", false);
+        const QString agent = CommonFun::chatBackgroundImage("", "", true);
+        const QString mark = folder + "mark.png";
+        ASSERT_TRUE(CommonFun::createWatermarkImage(mark, "1001", "Ann"));
+        for (const QString& file : {path, agent, mark})
+            writePng(file, plainImage({5, 5}, Qt::red));
+        const QByteArray earlier = readFile(path);
+
+        EXPECT_EQ(answerOnAFullDisk([] { return !CommonFun::chatBackgroundImage("", "", false).isEmpty(); }), 0);
+        EXPECT_EQ(answerOnAFullDisk([] { return !CommonFun::chatBackgroundImage("", "", true).isEmpty(); }), 0);
+        EXPECT_EQ(answerOnAFullDisk([&] { return CommonFun::createWatermarkImage(mark, "1001", "Ann"); }), 0);
+        for (const QString& file : {path, agent, mark})
+            EXPECT_EQ(readFile(file), earlier) << file;
+    }
 }
 
 TEST_F(Backgrounds, WatermarkCoversTheScreenFaintlyAndIsKeptUntilItIsChanged)

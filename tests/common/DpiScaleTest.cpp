@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <limits>
 #include <thread>
 
 namespace {
@@ -81,6 +82,20 @@ TEST_F(ScaledScreen, NumbersAreTruncatedAndSizesRounded)
     EXPECT_EQ(DpiScale::scale(QRect(5, 7, 9, 10)), QRect(5, 7, 14, 15));
 }
 
+TEST_F(ScaledScreen, ExtremeNumbersAreClampedToAnInt)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    DpiScale::refresh(384);
+    EXPECT_EQ(DpiScale::scale(QSize(-1'000'000'000, 5)), QSize(kMin, 20));
+    EXPECT_EQ(DpiScale::scale(QSize(kMin, -kMax)), QSize(kMin, kMin));
+    EXPECT_EQ(DpiScale::scale(QRect(0, 0, 10, 10)), QRect(0, 0, 40, 40));
+    EXPECT_EQ(DpiScale::scale(QSize(-3, 3)), QSize(-12, 12));
+    EXPECT_EQ(DpiScale::scale(kMin), kMin);
+    EXPECT_EQ(DpiScale::scale(QPoint(kMax, kMin)), QPoint(kMax, kMin));
+    EXPECT_EQ(DpiScale::scaleStyleSheet("width:9999999999px"), "width:" + QString::number(kMax) + "px");
+}
+
 TEST_F(ScaledScreen, StyleSheetLengthsBecomeScaledPixels)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -90,9 +105,29 @@ TEST_F(ScaledScreen, StyleSheetLengthsBecomeScaledPixels)
         {"12PX 12Pt 12pX 12pT 12p width: 12", "12PX 12Pt 18px 24px 12p width: 12"},
         {"1.5px 10.5pt .7px", "2px 20px 1px"},
         {"url(icon_16px.png) 2px URL( \"a (1)_8px.png\" ) 2px", "url(icon_16px.png) 3px URL( \"a (1)_8px.png\" ) 3px"},
+        {"url('a)_8px') 2px) 2px", "url('a)_8px') 3px) 3px"},
+        {"url(\"a)_8px\" 2px", "url(\"a)_12px\" 3px"},
+        {"2px url(a_8px 2px", "3px url(a_12px 3px"},
+        {"1.5.7px 3.px", "1.8px 3.px"},
     };
     for (const auto& [sheet, scaled] : cases)
         EXPECT_EQ(DpiScale::scaleStyleSheet(sheet), scaled);
+}
+
+// Each of these would be searched to its end again and again, for many minutes.
+TEST_F(ScaledScreen, HugeStyleSheetsAreScaledInOnePass)
+{
+    constexpr int kRepeats = 1 << 18;
+    const std::pair<QString, QString> cases[] = {
+        {"url(2px ", "url(3px "}, {"url(\"2px ", "url(\"3px "}, {"url(' ", "url(' "}, {"1", "1"}, {"1.", "1."},
+        {"2px", "3px"},
+    };
+    for (const auto& [piece, scaled] : cases) {
+        const QString sheet = piece.repeated(kRepeats) + " 2px";
+        EXPECT_EQ(DpiScale::scaleStyleSheet(sheet), scaled.repeated(kRepeats) + " 3px") << piece;
+    }
+    const QString quoted = "url(\"" + QString(kRepeats, ')') + "\"";
+    EXPECT_EQ(DpiScale::scaleStyleSheet(quoted + "2px"), quoted + "3px");
 }
 
 TEST_F(ScaledScreen, WidgetTreeIsScaledThroughNamedChildrenOnly)

@@ -1,8 +1,14 @@
+#include "common/InAChild.h"
+#include "common/Watermark.h"
 #include "context/CommonFun.h"
 #include "support/Pictures.h"
 
 #include <QPainter>
 #include <QSet>
+#include <QtEndian>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -21,6 +27,52 @@ QImage marked(const QSize& size, const QRect& mark)
 QImage pixelsOf(const QPixmap& picture)
 {
     return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? 0xedb88320 ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = type + data;
+    QByteArray length(4, 0);
+    QByteArray crc(4, 0);
+    qToBigEndian(quint32(data.size()), length.data());
+    qToBigEndian(crc32(typed), crc.data());
+    return length + typed + crc;
+}
+
+/// A PNG of a blue square with a red one in its middle half, written without holding the picture: its file is small,
+/// its pixels would take 100 MB.
+QString writeLargePng(const QString& path)
+{
+    constexpr int kSide = 5000;
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(kSide), header.data());
+    qToBigEndian(quint32(kSide), header.data() + 4);
+    header[8] = 8; // bits per channel
+    header[9] = 2; // red, green and blue
+
+    const auto row = [](bool marked) {
+        QByteArray pixels = QByteArray(1, 0) + QByteArray::fromHex("0000ff").repeated(kSide);
+        if (marked)
+            pixels.replace(1 + kSide / 4 * 3, kSide / 2 * 3, QByteArray::fromHex("ff0000").repeated(kSide / 2));
+        return pixels;
+    };
+    const QByteArray outer = row(false).repeated(kSide / 4);
+    const QByteArray rows = outer + row(true).repeated(kSide / 2) + outer;
+
+    writeFile(path, QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header) +
+                        pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", {}));
+    return path;
 }
 
 } // namespace
@@ -50,6 +102,22 @@ TEST(Drawing, RoundedCornersFollowTheRadius)
     EXPECT_EQ(colorAt(rounded, 40, 0), kRed);
 }
 
+TEST(Drawing, ExtremeSizesAndRadiiAreClamped)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const QString path = writePng("a.png", plainImage({9, 9}, Qt::red));
+    const QPixmap round = CommonFun::roundedPixmap(path, {80, 60}, kMax);
+    EXPECT_EQ(colorAt(round, 8, 8), kClear);
+    EXPECT_EQ(pixelsOf(round), pixelsOf(CommonFun::roundedPixmap(path, {80, 60}, 1000)));
+
+    EXPECT_TRUE(CommonFun::roundPixmap(path, kMax).isNull());
+    EXPECT_TRUE(CommonFun::roundPixmapFromImage(path, kMax).isNull());
+    EXPECT_TRUE(CommonFun::roundedPixmap(path, {kMax, 5}, 2).isNull());
+    EXPECT_TRUE(CommonFun::topicMaskPixmap(path, kMax).isNull());
+    EXPECT_TRUE(CommonFun::roundPixmap(QPixmap(path), kMax).isNull());
+    EXPECT_TRUE(drawWatermark({kMax, kMax}, "a", "b").isNull());
+}
+
 TEST(Drawing, ThumbnailIsTheCentre)
 {
     const struct
@@ -66,6 +134,37 @@ TEST(Drawing, ThumbnailIsTheCentre)
         const QString path = QString("%1x%2.png").arg(source.width()).arg(source.height());
         const QPixmap thumbnail = CommonFun::thumbnailPixmap(writePng(path, marked(source, centre)), {100, 50});
         EXPECT_EQ(pixelsOf(thumbnail), plainImage(result, Qt::red)) << path;
+    }
+}
+
+// Decoded whole, the picture would take 100 MB, and as much again for each copy.
+TEST(Drawing, SmallPictureOfALargeFileTakesLittleMemory)
+{
+    const QString path = writeLargePng("large.png");
+    writePng("Resources/images/Dynamic/topic_mask.png", plainImage({20, 20}, Qt::black));
+
+    const std::function<QPixmap()> calls[] = {
+        [&] {
+            return CommonFun::thumbnailPixmap(path, {100, 100});
+        },
+        [&] { return CommonFun::roundPixmap(path, 100); },
+        [&] { return CommonFun::roundPixmapFromImage(path, 100); },
+        [&] {
+            return CommonFun::roundedPixmap(path, {100, 100}, 10);
+        },
+        [&] { return CommonFun::topicMaskPixmap(path, 100); },
+    };
+    // First, since a child has none of its parent's threads: Qt scales large pictures on the threads of a pool.
+    for (const auto& call : calls)
+        EXPECT_LT(peakGrowthOf(call), 20'000) << "KiB";
+
+    for (const auto& call : calls) {
+        const QPixmap picture = call();
+        ASSERT_EQ(picture.size(), QSize(100, 100));
+        for (const QPoint& inside : {QPoint(50, 30), QPoint(70, 50)})
+            EXPECT_EQ(colorAt(picture, inside.x(), inside.y()), kRed);
+        for (const QPoint& outside : {QPoint(50, 20), QPoint(80, 50)})
+            EXPECT_EQ(colorAt(picture, outside.x(), outside.y()), kBlue);
     }
 }
 

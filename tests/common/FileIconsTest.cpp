@@ -1,3 +1,4 @@
+#include "common/InAChild.h"
 #include "context/CommonFun.h"
 #include "support/Pictures.h"
 
@@ -89,4 +90,13 @@ TEST(FileIcons, FailuresAreNeitherCachedNorAnsweredAsFiles)
     qputenv("TMPDIR", QFile::encodeName(homePath("no folder")));
     EXPECT_TRUE(CommonFun::getCloudFileIcon("a.pdf", true, false).isNull());
     EXPECT_THAT(filesIn(dataPath("CloudIcon")), ElementsAre());
+}
+
+TEST(FileIcons, IconThatCannotBeSavedIsNotCached)
+{
+    const auto file = [] { return CommonFun::getFileTypeIconFile("a.pdf", 48) == dataPath("icon/pdf_x48.png"); };
+    EXPECT_EQ(answerOnAFullDisk(100, file), 0);
+    EXPECT_EQ(answerOnAFullDisk(100, [] { return !CommonFun::getFileTypeIconPixmap("a.doc").isNull(); }), 1);
+    EXPECT_THAT(filesIn(dataPath("icon")), ElementsAre());
+    EXPECT_TRUE(file());
 }

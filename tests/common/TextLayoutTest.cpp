@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QWidget>
 
+#include <limits>
+
 namespace {
 
 class PixelLayout : public testing::Test
@@ -86,6 +88,32 @@ TEST_F(PixelLayout, WidgetGetsTheHeightOfItsLines)
     EXPECT_EQ(widget.height(), 2 * metrics.height() + 10);
     fitted("<p style='width:3px;margin:10px'>a</p><p>b</p>", 5, 1);
     EXPECT_EQ(widget.height(), 2 * metrics.height());
+}
+
+// Measured whole, the text would be wider than Qt can count.
+TEST_F(PixelLayout, HugeTextIsBrokenIntoLines)
+{
+    QFont large = font;
+    large.setPixelSize(100);
+    widget.setFont(large);
+    widget.resize(5 * QFontMetrics(large).horizontalAdvance('W') + 5, 1);
+    QString out;
+    EXPECT_TRUE(CommonFun::fitTextToWidget(QString(1 << 20, 'W'), &widget, out, 0));
+    const QStringList lines = out.split('\n');
+    EXPECT_EQ(lines.size(), (1 << 20) / 4);
+    EXPECT_EQ(lines.first(), "WWWW");
+
+    QFont huge = font;
+    huge.setPixelSize(10'000);
+    const QFontMetrics hugeMetrics(huge);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const int perLine = kMax / hugeMetrics.horizontalAdvance('W');
+    const QString text(perLine + 2, 'W');
+    const QString wrapped = text.left(perLine) + "\nWW";
+    EXPECT_EQ(CommonFun::wrapToWidth(text, kMax, hugeMetrics, 0), wrapped);
+    int count = 0;
+    EXPECT_EQ(CommonFun::wrapToWidthCounted(text, kMax, hugeMetrics, count), wrapped);
+    EXPECT_EQ(count, 2);
 }
 
 TEST_F(PixelLayout, WidgetIsLeftAloneWhenTheTextFits)

@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 
+#include <limits>
+
 namespace {
 
 QDateTime at(const QString& time)
@@ -133,4 +135,15 @@ TEST(SizeText, SpeedsAreCappedAndNeedSomeTime)
     EXPECT_EQ(CommonFun::formatTransferSpeed(1, 1001, 1536), "1.5KB/S");
     EXPECT_EQ(CommonFun::formatTransferSpeed(1, 501, kMegabyte), "2.0MB/S");
     EXPECT_EQ(CommonFun::formatTransferSpeed(1, 2, 100 * kMegabyte), "15.0MB/S");
+}
+
+TEST(SizeText, SpeedsAtTheLimitsKeepTheirSign)
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    EXPECT_EQ(CommonFun::computeTransferSpeed(1, 2, kMax), 15 * kMegabyte);
+    EXPECT_EQ(CommonFun::computeTransferSpeed(kMin, kMax, 1), 0);
+    EXPECT_EQ(CommonFun::computeTransferSpeed(kMin, kMax, kMax), 499);
+    EXPECT_EQ(CommonFun::computeTransferSpeed(1, 2, kMin), kMin);
+    EXPECT_EQ(CommonFun::formatTransferSpeed(kMin, kMax, kMax), "499B/S");
 }

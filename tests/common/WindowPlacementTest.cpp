@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <limits>
+
 namespace {
 
 constexpr int kPatienceMs = 60'000;
@@ -42,6 +44,18 @@ TEST(WindowPlacement, TenPixelsStayOnTheScreen)
     EXPECT_EQ(CommonFun::keepOnScreen({-20, 20}, window), QPoint(-20, 20));
     EXPECT_EQ(CommonFun::keepOnScreen({9000, 9000}, window),
               QPoint(screenSize().width() - 10, screenSize().height() - 10));
+}
+
+TEST(WindowPlacement, WindowsAsWideAsAnIntCanCountStayInReach)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const QRect wide(QPoint(-(1 << 30), 0), QPoint(1 << 30, 99));
+    EXPECT_EQ(CommonFun::keepOnScreen({kMin, 0}, wide), QPoint(10 - (1 << 30) - (1 << 30) - 1, 0));
+    EXPECT_EQ(CommonFun::keepOnScreen({kMax, kMax}, wide),
+              QPoint(screenSize().width() - 10, screenSize().height() - 10));
+    EXPECT_EQ(CommonFun::keepOnScreen({kMin, kMin}, QRect(QPoint(kMin, kMin), QPoint(kMax, kMax))), QPoint(kMin, kMin));
+    EXPECT_EQ(CommonFun::keepOnScreen({kMin, kMin}, QRect(0, 0, 300, 200)), QPoint(-290, -190));
 }
 
 TEST(WindowPlacement, WidgetIsCentredButNeverPushedOffTheScreen)
