@@ -1,6 +1,7 @@
 #include "common/CursorScreen.h"
 #include "common/SaveImage.h"
 #include "common/Watermark.h"
+#include "context/AccountId.h"
 #include "context/CommonFun.h"
 #include "context/ModifyConfigFileThread.h"
 #include "context/UserConfig.h"
@@ -27,7 +28,10 @@ public:
     GuardedPicture(const QString& path, const QString& digestName)
         : m_path(path), m_digestKey("/watermark/MD5_" + digestName)
     {
-        if (const UserConfig* account = CommonFun::getUserContext())
+        // An id that names no folder of its own would lead the digest into the base folder, above it or into
+        // another account's settings.
+        const UserConfig* account = CommonFun::getUserContext();
+        if (account && isValidAccountId(CommonFun::getMyJid()))
             m_settingsFile = account->absoluteBaseFolder() + '/' + CommonFun::getMyJid() + "/newConfig.ini";
     }
 

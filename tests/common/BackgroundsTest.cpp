@@ -152,6 +152,19 @@ TEST_F(Backgrounds, FailedSaveIsReportedAndLeavesNoDigest)
     EXPECT_EQ(storedDigest("00000005"), "");
 }
 
+TEST_F(Backgrounds, DigestStaysInsideTheBaseFolderWhateverTheUsersId)
+{
+    const QDir base(UserConfig::instance()->absoluteBaseFolder());
+    for (const char* id : {"..", ".", "me/../neighbour", ""}) {
+        signIn(id);
+        CommonFun::chatBackgroundImage("", "", false);
+        awaitSettingsWrites();
+        EXPECT_FALSE(QFile::exists(base.filePath("../newConfig.ini"))) << id;
+        EXPECT_FALSE(QFile::exists(base.filePath("newConfig.ini"))) << id;
+        EXPECT_FALSE(QFile::exists(base.filePath("neighbour/newConfig.ini"))) << id;
+    }
+}
+
 // A small file is still in the write buffer when the disk turns out to be full, a large one is not.
 TEST_F(Backgrounds, SaveOnAFullDiskFailsAndKeepsTheEarlierPicture)
 {
