@@ -63,6 +63,15 @@ protected:
         awaitWorker(worker);
     }
 
+    /// Opens the account again with a short busy timeout, which connections take when they open.
+    void waitBrieflyForLocks()
+    {
+        setBusyTimeout(100);
+        DB::closeAllDB();
+        openAccount("me");
+        takeErrors();
+    }
+
     DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
 };
 
@@ -147,10 +156,7 @@ TEST_F(FileFaults, WriteWaitsForAnotherProcessAndLands)
 
 TEST_F(FileFaults, ABatchThatCannotBeginStoresNothingAndSaysWhyOnce)
 {
-    setBusyTimeout(100);
-    DB::closeAllDB(); // Connections take the busy timeout when they open.
-    openAccount("me");
-    takeErrors();
+    waitBrieflyForLocks();
 
     BasicInfoDBOperateThread* const contacts = BasicInfoDBOperateThread::instance();
     QList<FriendData> friends;
@@ -286,10 +292,7 @@ TEST_F(FileFaults, EveryBatchOnAClosedFileIsRefusedAndToldOnce)
 
 TEST_F(FileFaults, AWriteOfSeveralStatementsBehindALockChangesNothingAndSaysWhyOnce)
 {
-    setBusyTimeout(100);
-    DB::closeAllDB(); // Connections take the busy timeout when they open.
-    openAccount("me");
-    takeErrors();
+    waitBrieflyForLocks();
 
     const struct
     {
@@ -335,10 +338,7 @@ TEST_F(FileFaults, AWriteOfSeveralStatementsBehindALockChangesNothingAndSaysWhyO
 
 TEST_F(FileFaults, AWriteThatItsOwnCheckDecidesBehindALockChangesNothingAndSaysWhyOnce)
 {
-    setBusyTimeout(100);
-    DB::closeAllDB(); // Connections take the busy timeout when they open.
-    openAccount("me");
-    takeErrors();
+    waitBrieflyForLocks();
 
     const struct
     {
