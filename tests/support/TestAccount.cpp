@@ -5,6 +5,11 @@
 #include "db/DB.h"
 #include "db/DuuDBManager.h"
 #include "db/SessionDBManager.h"
+#include "db/workers/AgentDBOperateThread.h"
+#include "db/workers/BasicInfoDBOperateThread.h"
+#include "db/workers/DBMessageOperateThread.h"
+#include "db/workers/DuuDBOperateThread.h"
+#include "db/workers/SessionDBOperateThread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,6 +58,12 @@ void TestAccount::openAccount(const QString& accountId)
 QString TestAccount::accountFile(const QString& fileName) const
 {
     return baseFolder() + '/' + CommonFun::getMyJid() + '/' + fileName;
+}
+
+QList<QObject*> allWorkers()
+{
+    return {BasicInfoDBOperateThread::instance(), DBMessageOperateThread::instance(),
+            SessionDBOperateThread::instance(), DuuDBOperateThread::instance(), AgentDBOperateThread::instance()};
 }
 
 void awaitWorker(QObject* worker)

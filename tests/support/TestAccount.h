@@ -2,6 +2,8 @@
 
 #include "support/TestContext.h"
 
+#include <QList>
+
 class QObject;
 
 /// A context whose accounts are opened as a host opens them. It closes everything when it goes.
@@ -16,6 +18,9 @@ public:
     /// The path of a file of the signed-in account, such as "basicInfo.db".
     QString accountFile(const QString& fileName) const;
 };
+
+/// The first worker of each of the five kinds, as instance() answers them.
+QList<QObject*> allWorkers();
 
 /// Returns once the worker has carried out the requests made so far, and their results have reached this thread.
 void awaitWorker(QObject* worker);

@@ -25,12 +25,6 @@ using testing::SizeIs;
 
 namespace {
 
-QList<QObject*> allWorkers()
-{
-    return {BasicInfoDBOperateThread::instance(), DBMessageOperateThread::instance(),
-            SessionDBOperateThread::instance(), DuuDBOperateThread::instance(), AgentDBOperateThread::instance()};
-}
-
 /// Keeps the workers that have threads of their own busy until it opens, so that what is asked of them meanwhile
 /// stays queued. The duu and agent workers wait for this thread's event loop anyway.
 class Gate

@@ -23,12 +23,6 @@ using testing::IsEmpty;
 
 namespace {
 
-QList<QObject*> allWorkers()
-{
-    return {BasicInfoDBOperateThread::instance(), DBMessageOperateThread::instance(),
-            SessionDBOperateThread::instance(), DuuDBOperateThread::instance(), AgentDBOperateThread::instance()};
-}
-
 QList<QMetaMethod> methodsOf(const QObject* worker, QMetaMethod::MethodType type)
 {
     QList<QMetaMethod> methods;
