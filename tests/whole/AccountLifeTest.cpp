@@ -1,5 +1,6 @@
 // An account's life as a host lives it: signing out beside busy workers, another account signing in while requests
 // wait, and files that another program removes or replaces while the account is open.
+#include "context/UserConfig.h"
 #include "db/DB.h"
 #include "db/rooms/DBMuc.h"
 #include "db/workers/AgentDBOperateThread.h"
@@ -12,10 +13,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSemaphore>
 
+#include <atomic>
 #include <cstdio>
 #include <future>
+#include <thread>
 
 using testing::AllOf;
 using testing::Each;
@@ -87,6 +91,15 @@ protected:
             awaitWorker(worker);
     }
 
+    /// Signs out while the gate holds the workers, and opens it from another thread meanwhile: the sign-out waits for
+    /// the queues to be carried out.
+    void signOutOpening(Gate& gate)
+    {
+        std::thread opener([&gate] { gate.open(); });
+        DB::closeAllDB();
+        opener.join();
+    }
+
     /// One write of each kind through the workers, from another thread, each marked with the account's name.
     void requestOneOfEachKind(const QString& account)
     {
@@ -141,26 +154,53 @@ TEST_F(AccountLife, SigningOutBesideBusyWorkersLosesNoBatch)
                 ElementsAre(QString::number(kBatches * kBatchSize)));
 }
 
-TEST_F(AccountLife, WritesQueuedBeforeASignOutReachTheAccountsOwnFiles)
+TEST_F(AccountLife, ASignOutStoresWhatWasQueuedAndDropsTheQueries)
 {
+    QObject receiver;
+    int answers = 0;
+    QObject::connect(BasicInfoDBOperateThread::instance(),
+                     &BasicInfoDBOperateThread::signal_getLocalRoomMembersDataResult, &receiver, [&] { ++answers; });
+
     Gate gate;
-    const auto request = [] {
-        DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", 1, 1, "me"));
-        BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(contacts("me", 1, "me"));
-        SessionDBOperateThread::instance()->saveUnreadSession("unread-me");
-    };
-    std::async(std::launch::async, request).get();
-    DB::closeAllDB();
-    gate.open();
+    requestOneOfEachKind("me");
+    std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
+    signOutOpening(gate);
+
+    EXPECT_EQ(answers, 0);
+    EXPECT_THAT(storedOfEachKind(), SizeIs(8));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(AccountLife, AQuickChangeOfAccountKeepsEachAccountsRowsInItsOwnFiles)
+{
+    constexpr int kBatches = 5;
+    constexpr int kBatchSize = 20;
+    Gate gate;
+    std::async(std::launch::async, [] {
+        for (int batch = 0; batch < kBatches; ++batch) {
+            DBMessageOperateThread::instance()->batchSaveMessage(
+                numberedMessages("chat", batch * kBatchSize, kBatchSize, "me"));
+            BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(
+                contacts("me" + QString::number(batch) + '-', kBatchSize, "me"));
+        }
+    }).get();
+    signOutOpening(gate);
+    openAccount("next");
+    takeErrors(); // Of a new account.
+    requestOneOfEachKind("next");
     awaitAll();
 
     EXPECT_THAT(takeErrors(), IsEmpty());
-    EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat") + basicInfoSql("SELECT nickname FROM localfriendNew") +
-                    sessionSql("SELECT sessionId FROM message_unread_session"),
-                ElementsAre("me", "me", "unread-me"));
+    EXPECT_THAT(messageSql("SELECT DISTINCT content FROM msgrecord_chat"), ElementsAre("next"));
+    EXPECT_THAT(basicInfoSql("SELECT DISTINCT nickname FROM localfriendNew"), ElementsAre("next"));
+    signIn("me");
+    EXPECT_THAT(messageSql("SELECT content, count(*) FROM msgrecord_chat GROUP BY content"),
+                ElementsAre("me|" + QString::number(kBatches * kBatchSize)));
+    EXPECT_THAT(basicInfoSql("SELECT nickname, count(*) FROM localfriendNew GROUP BY nickname"),
+                ElementsAre("me|" + QString::number(kBatches * kBatchSize)));
 }
 
-TEST_F(AccountLife, RequestsOfOneAccountNeverLandInTheNext)
+TEST_F(AccountLife, RequestsQueuedWhenAnotherAccountOpensAreDropped)
 {
     openAccount("b");
     DBMuc::saveMucMember("room", {MucMemberData("member-of-b")});
@@ -177,8 +217,7 @@ TEST_F(AccountLife, RequestsOfOneAccountNeverLandInTheNext)
     Gate gate;
     requestOneOfEachKind("a");
     std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
-    DB::closeAllDB();
-    openAccount("b");
+    openAccount("b"); // Without signing out first: nothing of a's queue is carried out.
     gate.open();
     awaitAll();
 
@@ -193,18 +232,46 @@ TEST_F(AccountLife, RequestsOfOneAccountNeverLandInTheNext)
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
-TEST_F(AccountLife, RequestsThatRunOnceTheNextAccountIsSignedInAreDropped)
+TEST_F(AccountLife, ASignInWhoseFilesAreNotOpenYetLeavesTheRequestsWithTheOpenAccount)
 {
     Gate gate;
     requestOneOfEachKind("me");
-    DB::closeAllDB();
     signIn("next"); // Its paths are loaded, its files not yet opened.
     gate.open();
     awaitAll();
-    openAccount("next");
 
-    EXPECT_THAT(storedOfEachKind(), IsEmpty());
-    EXPECT_THAT(takeErrors().filter("another account is open"), SizeIs(8));
+    EXPECT_FALSE(QFile::exists(QFileInfo(accountFile("basicInfo.db")).path()));
+    signIn("me");
+    EXPECT_THAT(storedOfEachKind(), SizeIs(8));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(AccountLife, SettingsLoadedWhileWorkersRunNeverMoveARow)
+{
+    openAccount("other");
+    openAccount("me");
+    takeErrors(); // Of a new account.
+    constexpr int kBatches = 1500;
+    std::atomic<bool> drained{false};
+    std::async(std::launch::async, [&] {
+        for (int batch = 0; batch < kBatches; ++batch)
+            DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", batch, 1, "me"));
+        QMetaObject::invokeMethod(
+            DBMessageOperateThread::instance(), [&] { drained = true; }, Qt::QueuedConnection);
+    }).get();
+    // A sign-in that has not opened its files yet, over and over, while the worker stores.
+    int loads = 0;
+    while (!drained || loads < 100) {
+        UserConfig::instance()->loadUserSettings(++loads % 2 ? "other" : "me");
+        QCoreApplication::processEvents();
+    }
+    signIn("me");
+    awaitAll();
+
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre(QString::number(kBatches)));
+    signIn("other");
+    EXPECT_THAT(messageSql("SELECT name FROM sqlite_master WHERE name = 'msgrecord_chat'"), IsEmpty());
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
 using ShortThreads = ClosedAccountFixture;

@@ -35,11 +35,16 @@ void holdUntilExit(QObject* object)
 
 void finishWorkersAtExit()
 {
-    // Requests are carried out only while the application object lives: its destructor first calls the routines.
+    // Queued requests are delivered only while an application object lives: its destructor first calls the routines.
+    // The workers go on serving, for the next application object.
     static std::atomic<const QCoreApplication*> routineAddedFor{nullptr};
     const QCoreApplication* const application = QCoreApplication::instance();
     if (application && routineAddedFor.exchange(application) != application)
-        qAddPostRoutine([] { DBWorker::finishAll(); });
+        qAddPostRoutine([] {
+            // Qt forgets its routines once it has called them.
+            routineAddedFor = nullptr;
+            DBWorker::carryOutQueued();
+        });
 
     // For an exit on another thread: it runs before the statics made so far, Qt's connections among them.
     static std::once_flag registered;

@@ -14,7 +14,7 @@ Object* makeLasting()
     return object;
 }
 
-/// Makes sure that the workers finish before the static objects go, when the process returns from main or calls exit.
-/// Called where a worker is made or an account opens: on the main thread it arranges to run before any static object
-/// is destroyed, whenever that was made.
+/// Makes sure that the workers carry out their queues when the application object goes, and finish before the static
+/// objects go, when the process returns from main or calls exit on any thread. Called where a worker is made or an
+/// account opens: on the main thread it arranges to run before any static object is destroyed, whenever that was made.
 void finishWorkersAtExit();
