@@ -75,7 +75,6 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
     if (!folder || !(createIfMissing ? file().createIn(*folder) : QFile::exists(file().pathIn(*folder))))
         return false;
 
-    finishWorkersAtExit();
     const bool isOpen = file().isOpenIn(*folder);
     if (!isOpen)
         closeDB();
@@ -90,14 +89,15 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
 
     if (!createIfMissing) {
         createLoginInfoTable();
-        return true;
+    } else {
+        DBMsgRecord::initOpenMsgDataBase(*folder);
+        VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase";
+        loadTableSchema();
+        createTable();
+        VELMORA_LOG(Info) << " DB::createTable";
     }
-
-    DBMsgRecord::initOpenMsgDataBase(*folder);
-    VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase";
-    loadTableSchema();
-    createTable();
-    VELMORA_LOG(Info) << " DB::createTable";
+    // The statics that the workers need, the database layer's among them, exist now.
+    finishWorkersAtExit(ExitRegistration::Again);
     return true;
 }
 

@@ -33,7 +33,7 @@ void holdUntilExit(QObject* object)
     held->push_back(object);
 }
 
-void finishWorkersAtExit()
+void finishWorkersAtExit(ExitRegistration registration)
 {
     // Queued requests are delivered only while an application object lives: its destructor first calls the routines.
     // The workers go on serving, for the next application object.
@@ -46,9 +46,14 @@ void finishWorkersAtExit()
             DBWorker::carryOutQueued();
         });
 
-    // For an exit on another thread: it runs before the statics made so far, Qt's connections among them.
+    // For an exit on another thread: it runs before the statics made so far, Qt's connections among them. Made again
+    // after an open, it comes before those that the open made.
     static std::once_flag registered;
-    std::call_once(registered, [] { std::atexit([] { DBWorker::finishAll(); }); });
+    const auto finishAll = [] { DBWorker::finishAll(); };
+    if (registration == ExitRegistration::Again)
+        std::atexit(finishAll);
+    else
+        std::call_once(registered, [&] { std::atexit(finishAll); });
 
     if (std::this_thread::get_id() == mainThread) {
         static thread_local const FinishesTheWorkers finisher;
