@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSemaphore>
+#include <QThread>
 
 #include <atomic>
 #include <cstdio>
@@ -331,4 +332,105 @@ TEST_F(AccountLife, AReplacedContactsFileTakesTheNextBatches)
     EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
     EXPECT_THAT(basicInfoSql("SELECT nickname FROM localfriendNew ORDER BY nickname"),
                 ElementsAre("new", "new", "old"));
+}
+
+namespace {
+
+/// Puts another file at a path in one step, as a program that restores a backup does.
+bool replaceFile(const QString& replacement, const QString& path)
+{
+    return std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+} // namespace
+
+TEST_F(AccountLife, ABatchRunningWhenItsFileMovesIsStoredInTheFileNowAtThePath)
+{
+    constexpr int kRows = 20'000;
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    const QString file = accountFile("localDataNew.db");
+    for (const bool restoresABackup : {true, false}) {
+        SCOPED_TRACE(restoresABackup ? "a backup put back" : "removed");
+        worker->batchSaveMessage(numberedMessages("chat", 0, 1));
+        awaitWorker(worker);
+        const QString backup = accountFile("backup.db");
+        ASSERT_TRUE(QFile::copy(file, backup));
+        messageSql("DELETE FROM msgrecord_chat");
+
+        // Once the batch has begun to write, the file goes.
+        std::thread mover([&] {
+            while (!QFile::exists(file + "-journal"))
+                QThread::yieldCurrentThread();
+            EXPECT_TRUE(restoresABackup ? replaceFile(backup, file) : QFile::remove(file));
+        });
+        worker->batchSaveMessage(numberedMessages("chat", 1, kRows));
+        awaitWorker(worker);
+        mover.join();
+
+        EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
+        EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"),
+                    ElementsAre(QString::number(kRows + (restoresABackup ? 1 : 0))));
+        QFile::remove(backup);
+    }
+}
+
+TEST_F(AccountLife, ARequestRunAgainOnTheFileNowAtItsPathAnswersOnce)
+{
+    QObject receiver;
+    QList<bool> answers;
+    const auto keep = [&](bool writable) { answers.append(writable); };
+    QObject::connect(BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_checkMessageDBResult,
+                     &receiver, keep);
+    QObject::connect(DBMessageOperateThread::instance(), &DBMessageOperateThread::signal_checkMessageDBResult,
+                     &receiver, keep);
+
+    const auto checkBoth = [this] {
+        BasicInfoDBOperateThread::instance()->checkMessageDB();
+        DBMessageOperateThread::instance()->checkMessageDB();
+        awaitAll();
+    };
+    checkBoth(); // The workers' connections are open on the files.
+    answers.clear();
+
+    for (const QString name : {"basicInfo.db", "localDataNew.db"}) {
+        const QString copy = accountFile("copy.db");
+        ASSERT_TRUE(QFile::copy(accountFile(name), copy));
+        ASSERT_TRUE(replaceFile(copy, accountFile(name)));
+    }
+    checkBoth();
+
+    EXPECT_THAT(answers, ElementsAre(true, true));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(Holds("the file was moved or removed"), Holds("the file was moved or removed")));
+}
+
+TEST_F(AccountLife, AFileThatIsNoDatabaseAndIsThenPutRightTakesTheNextBatches)
+{
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    const QString file = accountFile("localDataNew.db");
+    worker->batchSaveMessage(numberedMessages("chat", 1, 1));
+    awaitWorker(worker);
+    const QString backup = accountFile("backup.db");
+    ASSERT_TRUE(QFile::copy(file, backup));
+
+    for (const bool restoresTheBackup : {false, true}) {
+        SCOPED_TRACE(restoresTheBackup ? "the backup put back" : "the broken file removed");
+        const QString broken = accountFile("broken.db");
+        QFile zeros(broken);
+        ASSERT_TRUE(zeros.open(QIODevice::WriteOnly) && zeros.write(QByteArray(8192, '\0')) == 8192);
+        zeros.close();
+        ASSERT_TRUE(replaceFile(broken, file));
+
+        worker->batchSaveMessage(numberedMessages("chat", 2, 1));
+        worker->batchSaveMessage(numberedMessages("chat", 3, 1));
+        awaitWorker(worker);
+        EXPECT_THAT(takeErrors().filter("file is not a database"), SizeIs(2));
+
+        ASSERT_TRUE(restoresTheBackup ? QFile::copy(backup, broken) && replaceFile(broken, file) : QFile::remove(file));
+        worker->batchSaveMessage(numberedMessages("chat", 4, 1));
+        awaitWorker(worker);
+        EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
+        const QStringList stored = restoresTheBackup ? QStringList{"1", "4"} : QStringList{"4"};
+        EXPECT_EQ(messageSql("SELECT id FROM msgrecord_chat"), stored);
+    }
 }

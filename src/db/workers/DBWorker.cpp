@@ -162,6 +162,24 @@ void DBWorker::finishAll()
         worker->finish();
 }
 
+void DBWorker::pauseThreads()
+{
+    for (DBWorker* worker : everyWorker()) {
+        if (worker->thread() == &worker->m_thread && QThread::currentThread() != &worker->m_thread)
+            worker->stopThread();
+    }
+}
+
+void DBWorker::resumeThreads()
+{
+    if (ending || !QCoreApplication::instance())
+        return;
+    for (DBWorker* worker : everyWorker()) {
+        if (worker->thread() == &worker->m_thread)
+            worker->m_thread.start();
+    }
+}
+
 void DBWorker::connectLikeNamed()
 {
     const QByteArray slotPrefix = "slot_";
@@ -182,7 +200,8 @@ void DBWorker::connectLikeNamed()
 void DBWorker::startThread()
 {
     moveToThread(&m_thread);
-    m_thread.start();
+    if (QCoreApplication::instance())
+        m_thread.start();
 }
 
 void DBWorker::stopThread()

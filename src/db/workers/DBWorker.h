@@ -40,6 +40,12 @@ public:
     /// process ends.
     static void finishAll();
 
+    /// Stops the workers' own threads for want of an application object, without which no queued request could be
+    /// delivered: what is queued meanwhile waits.
+    static void pauseThreads();
+    /// Starts them again once an application object exists.
+    static void resumeThreads();
+
 protected:
     explicit DBWorker(QObject* parent);
 
@@ -49,7 +55,7 @@ protected:
     /// caller's thread.
     Qt::ConnectionType requestConnection() const { return m_requestConnection; }
 
-    /// Moves the worker to a thread of its own.
+    /// Moves the worker to a thread of its own, which runs while an application object exists.
     void startThread();
     /// Waits for the request that runs. A worker that has started its thread calls this in its destructor.
     void stopThread();

@@ -35,16 +35,19 @@ void holdUntilExit(QObject* object)
 
 void finishWorkersAtExit(ExitRegistration registration)
 {
-    // Queued requests are delivered only while an application object lives: its destructor first calls the routines.
-    // The workers go on serving, for the next application object.
+    // Queued requests are delivered only while an application object lives: its destructor first calls the post
+    // routines, and the constructor of the next one the pre routines. What is queued in between waits for it.
     static std::atomic<const QCoreApplication*> routineAddedFor{nullptr};
     const QCoreApplication* const application = QCoreApplication::instance();
     if (application && routineAddedFor.exchange(application) != application)
         qAddPostRoutine([] {
-            // Qt forgets its routines once it has called them.
+            // Qt forgets its post routines once it has called them, not its pre routines.
             routineAddedFor = nullptr;
             DBWorker::carryOutQueued();
+            DBWorker::pauseThreads();
         });
+    static std::once_flag resumes;
+    std::call_once(resumes, [] { qAddPreRoutine([] { DBWorker::resumeThreads(); }); });
 
     // For an exit on another thread: it runs before the statics made so far, Qt's connections among them. Made again
     // after an open, it comes before those that the open made.
