@@ -10,7 +10,9 @@
 #include "db/DBConnectPool.h"
 #include "db/DuuDBManager.h"
 #include "db/SessionDBManager.h"
+#include "db/account/SharedTables.h"
 #include "db/message/DBMsgRecord.h"
+#include "db/sql/Transaction.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
 #include "db/workers/DBWorker.h"
@@ -51,6 +53,10 @@ void openSplitOffFile(DatabaseFile& file, void (GlobalData::*setWorker)(Worker*)
     const std::optional<QString> folder = accountFolder(accountId, baseFolder);
     if (!folder || !file.createIn(*folder) || !file.openIn(*folder))
         return;
+    if (!isLockFree(file)) {
+        file.close();
+        return;
+    }
 
     DBWorker::accountOpened(*folder);
     registerNew(setWorker);
@@ -66,6 +72,14 @@ void openSplitOffFile(DatabaseFile& file, void (GlobalData::*setWorker)(Worker*)
 
 } // namespace
 
+bool isLockFree(DatabaseFile& file)
+{
+    // A file that fails otherwise, such as a damaged one, opens as before: its stores then fail and tell why.
+    sql::Transaction probe(file.connection());
+    const sql::Result began = probe.commit();
+    return began || !began.error().startsWith(QLatin1String("database is locked"));
+}
+
 bool DB::openDB(const QString& accountId, const QString& baseFolder, bool createIfMissing)
 {
     const std::optional<QString> folder = accountFolder(accountId, baseFolder);
@@ -76,10 +90,16 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
         closeDB();
         if (!file().openIn(*folder))
             return false;
+        if (!isLockFree(file())) {
+            closeDB();
+            return false;
+        }
         VELMORA_LOG(Info) << " DB::openDB";
         DBWorker::accountOpened(*folder);
         registerNew(&GlobalData::setDBConnectPool);
         registerNew(&GlobalData::setBasicInfoDBOperateThread);
+    } else if (!isLockFree(file())) {
+        return false;
     }
 
     if (!createIfMissing) {
@@ -102,7 +122,8 @@ void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
         return;
 
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:1";
-    if (!file().openIn(accountFolder)) {
+    if (!file().openIn(accountFolder) || !isLockFree(file())) {
+        file().close();
         VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:m_MsgRecordDB.open() fail";
         return;
     }
@@ -133,6 +154,10 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
         account->agentDbPath = file().pathIn(*folder);
     if (file().isOpenIn(*folder) || !file().createIn(*folder) || !file().openIn(*folder))
         return;
+    if (!isLockFree(file())) {
+        file().close();
+        return;
+    }
 
     DBWorker::accountOpened(*folder);
     loadTableSchema();
