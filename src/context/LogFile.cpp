@@ -6,6 +6,11 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr qint64 kBytesPerKilobyte = 1024;
@@ -13,6 +18,21 @@ constexpr qint64 kBytesPerKilobyte = 1024;
 QString backupPath(const QString& path, unsigned int number)
 {
     return path + '.' + QString::number(number);
+}
+
+/// Moves a file to a name that nothing holds. Another process that logs into the same file may roll it at the same
+/// moment: a copy of a log, or a move over a backup that it has just made, would lose entries, so a taken name leaves
+/// the file where it is.
+void moveUnlessTaken(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0 ||
+        (errno != EINVAL && errno != ENOSYS))
+        return;
+    // A file system that cannot refuse to replace in a rename: a second name, then the first goes.
+    if (::link(source.constData(), target.constData()) == 0)
+        ::unlink(source.constData());
 }
 
 } // namespace
@@ -129,7 +149,7 @@ void LogFile::rollFile()
         QFile::remove(m_path);
     } else {
         shiftBackups();
-        QFile::rename(m_path, backupPath(m_path, 1));
+        moveUnlessTaken(m_path, backupPath(m_path, 1));
     }
     openFile();
     // Every try pushes out the oldest copy, so a log that could not be moved must not be tried after each entry.
@@ -140,5 +160,5 @@ void LogFile::shiftBackups()
 {
     QFile::remove(backupPath(m_path, m_maxBackups));
     for (unsigned int number = m_maxBackups; number > 1; --number)
-        QFile::rename(backupPath(m_path, number - 1), backupPath(m_path, number));
+        moveUnlessTaken(backupPath(m_path, number - 1), backupPath(m_path, number));
 }

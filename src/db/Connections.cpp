@@ -1,6 +1,7 @@
 #include "db/Connections.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <atomic>
@@ -68,6 +69,9 @@ QSqlDatabase ConnectionSet::open(const QString& name, const QString& path)
 
     m_connections.remove(name);
     closeDatabase(connection);
+    // A file that its opener has not made, or that was removed, is not made here without its tables.
+    if (!QFileInfo::exists(path))
+        return {};
     connection = openDatabase(name, path);
     if (connection.isOpen())
         m_connections.insert(name, connection);

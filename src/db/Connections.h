@@ -28,7 +28,8 @@ QString threadConnectionName(const QString& prefix);
 class ConnectionSet
 {
 public:
-    /// The named connection, opened anew unless it is open on that very file; invalid when the file does not open.
+    /// The named connection, opened anew unless it is open on that very file; invalid when the file does not open, or
+    /// is missing: only the file's opener makes it, with its tables.
     QSqlDatabase open(const QString& name, const QString& path);
     /// Takes a connection in, unless the name is taken.
     void add(const QString& name, const QSqlDatabase& connection);

@@ -174,12 +174,15 @@ bool DatabaseFile::hasIndex(const QString& table, const QString& suffix)
 
 DatabaseFile::Found DatabaseFile::ensure(const Table& table)
 {
-    if (hasTable(table.name)) {
-        upgrade(table);
-        return Found::Present;
+    if (!hasTable(table.name)) {
+        if (createTable(connection(), table))
+            return Found::Absent;
+        // Another process may have made it since the cache was loaded: then it is that one's to seed.
+        if (!tableExists(connection(), table.name))
+            return Found::Missing;
     }
-    createTable(connection(), table);
-    return Found::Absent;
+    upgrade(table);
+    return Found::Present;
 }
 
 void DatabaseFile::upgrade(const Table& table)

@@ -70,7 +70,9 @@ public:
 
     // Setting up the schema neither logs nor stops at a failure; the next open tries again.
 
-    enum class Found { Absent, Present };
+    /// Absent: this call made it. Present: it was there, or another connection made it meanwhile. Missing: it is not
+    /// there and could not be made.
+    enum class Found { Absent, Present, Missing };
     /// Creates the table, or upgrades the one that is there, and tells how it was found.
     Found ensure(const Table& table);
     /// Adds the columns that the table lacks of its upgrade list.

@@ -10,6 +10,7 @@ class QObject;
 class TestAccount : public TestContext
 {
 public:
+    using TestContext::TestContext;
     ~TestAccount();
 
     /// Signs in and opens all six databases.

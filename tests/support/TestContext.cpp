@@ -22,7 +22,7 @@ QString readText(const QString& path)
 
 } // namespace
 
-TestContext::TestContext() : m_logPath(QDir::home().filePath("test-context.log")), m_logFile(m_logPath)
+TestContext::TestContext(const QString& logName) : m_logPath(QDir::home().filePath(logName)), m_logFile(m_logPath)
 {
     m_logFile.recreate();
     m_logFile.setMaxSize(kLogKilobytesNeverReached);

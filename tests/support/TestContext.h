@@ -14,7 +14,8 @@ class TestContext
 public:
     static constexpr char kDomain[] = "im.example";
 
-    TestContext();
+    /// The log is a file of that name in the home, which several processes of one test may share.
+    explicit TestContext(const QString& logName = "test-context.log");
     ~TestContext();
 
     /// Makes the account the current user in kDomain, and loads and registers UserConfig::instance for it. May be

@@ -2,6 +2,7 @@
 #include "context/CommonFun.h"
 #include "db/CAllUserInfoDB.h"
 #include "db/DatabaseFile.h"
+#include "db/account/SharedTables.h"
 
 namespace {
 
@@ -22,11 +23,12 @@ bool CAllUserInfoDB::openDB()
     const QString folder = CommonFun::getEnvDataFolder();
     if (!file.createIn(folder) || !file.openIn(folder))
         return false;
-    if (!isUserUIDInfoTableExist())
-        return createTable();
-
-    file.upgrade(kUsers);
-    return true;
+    if (!isLockFree(file)) {
+        file.close();
+        return false;
+    }
+    // Whoever made the table: another process of the installation may open the same file at the same moment.
+    return file.ensure(kUsers) != DatabaseFile::Found::Missing;
 }
 
 bool CAllUserInfoDB::createTable()

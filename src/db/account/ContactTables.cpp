@@ -39,7 +39,7 @@ void DB::createDeletedFriendNewTable()
 void DB::createLastTimeTable()
 {
     if (file().ensure(kLastTime) == DatabaseFile::Found::Absent)
-        DBLastTime::saveLastTime("");
+        seedSessionListTime();
 }
 
 void DB::createLocalFriendNewTable()

@@ -62,7 +62,7 @@ void DuuDBManager::createTable()
 void DuuDBManager::createLastTimeTable()
 {
     if (file().ensure(kLastTime) == DatabaseFile::Found::Absent)
-        DBLastTime::saveLastTime("");
+        seedSessionListTime();
 }
 
 void DuuDBManager::createDuuMsgTables()

@@ -11,7 +11,9 @@
 #include "db/DuuDBManager.h"
 #include "db/OpenAccount.h"
 #include "db/SessionDBManager.h"
+#include "db/account/SharedTables.h"
 #include "db/message/DBMsgRecord.h"
+#include "db/sql/Transaction.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
 #include "db/workers/DBWorker.h"
@@ -55,6 +57,10 @@ void openSplitOffFile(DatabaseFile& file, void (GlobalData::*setWorker)(Worker*)
     OpenAccount::opened(*folder);
     if (!file.openIn(*folder))
         return;
+    if (!isLockFree(file)) {
+        file.close();
+        return;
+    }
 
     registerNew(setWorker);
     // New means without tables: an early pooled request, or a failed open, leaves such a file behind. One that
@@ -69,6 +75,14 @@ void openSplitOffFile(DatabaseFile& file, void (GlobalData::*setWorker)(Worker*)
 
 } // namespace
 
+bool isLockFree(DatabaseFile& file)
+{
+    // A file that fails otherwise, such as a damaged one, opens as before: its stores then fail and tell why.
+    sql::Transaction probe(file.connection());
+    const sql::Result began = probe.commit();
+    return began || !began.error().startsWith(QLatin1String("database is locked"));
+}
+
 bool DB::openDB(const QString& accountId, const QString& baseFolder, bool createIfMissing)
 {
     const std::optional<QString> folder = accountFolder(accountId, baseFolder);
@@ -82,9 +96,15 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
     if (!isOpen) {
         if (!file().openIn(*folder))
             return false;
+        if (!isLockFree(file())) {
+            closeDB();
+            return false;
+        }
         VELMORA_LOG(Info) << " DB::openDB";
         registerNew(&GlobalData::setDBConnectPool);
         registerNew(&GlobalData::setBasicInfoDBOperateThread);
+    } else if (!isLockFree(file())) {
+        return false;
     }
 
     if (!createIfMissing) {
@@ -109,7 +129,8 @@ void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
 
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:1";
     OpenAccount::opened(accountFolder);
-    if (!file().openIn(accountFolder)) {
+    if (!file().openIn(accountFolder) || !isLockFree(file())) {
+        file().close();
         VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:m_MsgRecordDB.open() fail";
         return;
     }
@@ -141,6 +162,10 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
     OpenAccount::opened(*folder);
     if (file().isOpenIn(*folder) || !file().createIn(*folder) || !file().openIn(*folder))
         return;
+    if (!isLockFree(file())) {
+        file().close();
+        return;
+    }
 
     loadTableSchema();
     createTable();

@@ -3,6 +3,7 @@
 #include "db/account/BasicInfoSource.h"
 #include "db/account/SharedTables.h"
 #include "db/contacts/DBLastTime.h"
+#include "db/sql/Sql.h"
 
 namespace {
 
@@ -31,10 +32,17 @@ void SessionDBManager::createTable()
     createSessionGroupsTable();
 }
 
+void seedSessionListTime()
+{
+    const QSqlDatabase sessions = SessionDBManager::getDatabase();
+    if (sessions.isOpen() && !sql::exists(sessions, "SELECT 1 FROM last_time WHERE sessionId = 'all_session'"))
+        DBLastTime::saveLastTime("");
+}
+
 void SessionDBManager::createLastTimeTable()
 {
     if (file().ensure(kLastTime) == DatabaseFile::Found::Absent)
-        DBLastTime::saveLastTime("");
+        seedSessionListTime();
 }
 
 void SessionDBManager::createMessageUnreadSessionTable()

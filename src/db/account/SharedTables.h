@@ -2,6 +2,7 @@
 
 // Definitions that more than one file, or more than one part of basicInfo.db, has.
 
+#include "db/DatabaseFile.h"
 #include "db/Table.h"
 
 inline const Table kLastTime{"last_time", "sessionId VARCHAR(40) primary key, lastTime VARCHAR(20)"};
@@ -13,3 +14,13 @@ inline const Table kFileDisplay{"filedisplayinfo", "msgid VARCHAR(20) PRIMARY KE
 
 /// A table with a version for each account.
 inline constexpr char kVersionColumns[] = "myjid VARCHAR(20) PRIMARY KEY, version VARCHAR(20)";
+
+/// Whether the file's write lock can be had within the busy timeout, or the file fails for another reason; if not,
+/// the reason is logged once. Behind another
+/// process's lock each statement of setting up the tables would wait that long, so such a file counts as one that
+/// cannot be opened.
+bool isLockFree(DatabaseFile& file);
+
+/// The seed of every file's last_time: the session list's time stamp in sessionManager.db, unless that file is not
+/// open yet or has the row already, as when another file or another process seeded it.
+void seedSessionListTime();

@@ -4,6 +4,7 @@
 #include "db/message/ChatTables.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -46,7 +47,12 @@ public:
 
     void save(const DBMessageSave& message)
     {
-        if (!message.messageid.isEmpty() && m_findMessageId.exists(message.messageid))
+        bool isStored = false;
+        const sql::Result looked =
+            message.messageid.isEmpty()
+                ? sql::Result::success()
+                : m_findMessageId.forEach([&](const sql::Row&) { isStored = true; }, message.messageid);
+        if (isStored)
             return;
 
         const sql::Result inserted = m_insert(messageFields(message, TypeMapping::chatWriter()));
@@ -54,6 +60,8 @@ public:
             inserted.orLog("DBMessage::saveMessage( const QString& myjid, const DBMessageSave& saveData ),"
                            "ERROR:保存消息失败.msgid=" +
                            message.messageid);
+            // The row's line tells it: a look-up that failed with it is not told again by the batch.
+            looked.markLogged();
         }
     }
 
@@ -108,10 +116,18 @@ void DBMessage::saveMessage(const QList<DBMessageSave>& saveList)
 
     sql::Transaction batch(connectionForSaving());
     std::map<QString, ChatWriter> writers;
+    // A table that could not be made is not tried again for the chat's later messages: behind another process's lock
+    // each try would wait the whole busy timeout.
+    std::set<QString> unmade;
     for (const DBMessageSave& message : saveList) {
         const QString table = tableNameForChat(message.unique_jid);
-        if (writers.count(table) != 0 || ensureChatTable(batch, table))
-            writers.try_emplace(table, batch, table).first->second.save(message);
+        if (unmade.count(table) != 0)
+            continue;
+        if (writers.count(table) == 0 && !ensureChatTable(batch, table)) {
+            unmade.insert(table);
+            continue;
+        }
+        writers.try_emplace(table, batch, table).first->second.save(message);
     }
 
     // A new table becomes known only now: no other connection saw it before, and a roll-back takes it away again.

@@ -22,16 +22,19 @@ bool isRead(const QString& text)
 
 // The query is made from the driver: given an invalid connection, QSqlQuery would turn to the default one.
 Statement::Statement(const QSqlDatabase& db, const QString& text, Origin origin)
-    : m_query(db.driver()->createResult()), m_prepared(prepare(db, text))
+    : m_query(db.driver()->createResult()), m_text(text), m_isPrepareDue(db.isOpen())
 {
+    if (db.isOpen())
+        return;
+    m_prepared = Result::failure(QStringLiteral("database not open"));
     // A write that cannot run is told, unless the transaction that it belongs to has told why already.
-    if (!db.isOpen() && !refusal() && !isRead(text))
+    if (!refusal() && !isRead(text))
         m_prepared = m_prepared.orLog("sql::Statement,ERROR:" + text.left(60), origin).asLogged();
 }
 
 void Statement::bind(const QVariant& argument)
 {
-    if (m_prepared)
+    if (!refusal() && isPrepared())
         m_query.addBindValue(argument);
 }
 
@@ -41,13 +44,15 @@ void Statement::bind(const QVariantList& arguments)
         bind(argument);
 }
 
-Result Statement::prepare(const QSqlDatabase& db, const QString& text)
+bool Statement::isPrepared()
 {
-    if (!db.isOpen())
-        return Result::failure(QStringLiteral("database not open"));
-
-    m_query.setForwardOnly(true);
-    return m_query.prepare(wellFormed(text)) ? Result::success() : Result::failure(m_query.lastError().text());
+    if (m_isPrepareDue) {
+        m_isPrepareDue = false;
+        m_query.setForwardOnly(true);
+        if (!m_query.prepare(wellFormed(m_text)))
+            m_prepared = Result::failure(m_query.lastError().text());
+    }
+    return m_prepared;
 }
 
 const Result* Statement::refusal() const

@@ -31,6 +31,9 @@ private:
 /// A statement with "?" placeholders, prepared once and run any number of times. Every run finishes it, so it never
 /// keeps the read lock. Arguments are bound as Value.h says, and a QVariantList stands for its elements.
 ///
+/// It is prepared at its first run, and not at all while its transaction on the connection could not begin: such a
+/// statement never reaches the file, which another process may hold locked.
+///
 /// On a connection that is not open a statement fails with "database not open". A write is then logged at ERROR from
 /// the caller's place, once for the statement, unless its transaction has told so already; a read fails quietly.
 class Statement
@@ -88,22 +91,26 @@ private:
     bool execute(const Arguments&... arguments)
     {
         m_refusal = refusal();
-        if (m_refusal || !m_prepared)
+        if (m_refusal || !isPrepared())
             return false;
         (bind(arguments), ...);
         return m_query.exec();
     }
 
+    /// Prepares the statement at the first call that finds it unprepared; false when it cannot be.
+    bool isPrepared();
+
     /// Set while a transaction of this thread on the connection could not begin.
     const Result* refusal() const;
 
-    Result prepare(const QSqlDatabase& db, const QString& text);
     Result finish();
 
     ConnectionUse m_use;
     QSqlQuery m_query;
-    Result m_prepared;
-    const Result* m_refusal = nullptr; ///< Of the last run.
+    QString m_text;
+    bool m_isPrepareDue;
+    Result m_prepared = Result::success(); ///< Of the preparing, once it is done.
+    const Result* m_refusal = nullptr;     ///< Of the last run.
 };
 
 } // namespace sql

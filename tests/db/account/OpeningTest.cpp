@@ -51,7 +51,9 @@ TEST_F(Opening, NewAccountIsPrivateAndLogsItsSteps)
                                    " DBMsgRecord::initOpenMsgDataBase:1", " DBMsgRecord::isExistTable:begin",
                                    " DBMsgRecord::isExistTable:end", " DBMsgRecord::initOpenMsgDataBase:end",
                                    " DBMsgRecord::initOpenMsgDataBase", " DB::createTable"));
-    EXPECT_THAT(takeErrors(), ElementsAre(Holds("DBLastTime::saveLastTime()"), Holds("DBLastTime::saveLastTime()")));
+    // The session list's stamp is seeded once, into the session file, whichever file's last_time is made first.
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(queryFile(accountFile("sessionManager.db"), "SELECT * FROM last_time"), ElementsAre("all_session|"));
 }
 
 TEST_F(Opening, WithoutCreatingMakesOnlyTheLoginTable)

@@ -1,0 +1,157 @@
+// How long the library waits for a file that another process holds locked, and what it tells.
+#include "db/AgentDBManager.h"
+#include "db/CAllUserInfoDB.h"
+#include "db/Connections.h"
+#include "db/DB.h"
+#include "db/DuuDBManager.h"
+#include "db/SessionDBManager.h"
+#include "db/message/DBMessage.h"
+#include "db/message/DBMsgRecord.h"
+#include "db/workers/DBMessageOperateThread.h"
+#include "support/AccountFixture.h"
+#include "support/OtherProcesses.h"
+#include "whole/Messages.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <functional>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BehindALock : public AccountFixture
+{
+protected:
+    static constexpr int kTimeoutMs = 200;
+    /// Far more than one wait takes on a loaded machine, far less than a wait for each statement.
+    static constexpr qint64 kOneWaitAtMostMs = 5 * kTimeoutMs;
+
+    BehindALock()
+    {
+        setBusyTimeout(kTimeoutMs);
+        DB::closeAllDB();
+        openAccount("me");
+        takeErrors();
+    }
+
+    static qint64 millisecondsOf(const std::function<void()>& work)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return timer.elapsed();
+    }
+
+    /// Messages of four chats that have no table yet.
+    static QList<DBMessageSave> newChats(const QString& prefix)
+    {
+        QList<DBMessageSave> messages;
+        for (int chat = 0; chat < 4; ++chat)
+            messages += numberedMessages(prefix + QString::number(chat), chat * 10, 10);
+        return messages;
+    }
+
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+};
+
+TEST_F(BehindALock, ABatchOfNewChatsWaitsOnceAndSaysWhyOnce)
+{
+    const std::pair<const char*, std::function<void(const QList<DBMessageSave>&)>> savers[] = {
+        {"worker",
+         [&](const QList<DBMessageSave>& messages) {
+             worker->batchSaveMessage(messages);
+             awaitWorker(worker);
+         }},
+        {"direct", &DBMessage::saveMessage},
+    };
+    for (const char* mode : {"IMMEDIATE", "EXCLUSIVE"}) {
+        for (const auto& [name, save] : savers) {
+            const QString prefix = QString(mode) + name;
+            // Connections that have not read the file yet, as after a sign-in.
+            DB::closeAllDB();
+            openAccount("me");
+            takeErrors();
+            {
+                const WriteLock other(accountFile("localDataNew.db"), mode);
+                ASSERT_TRUE(other.isHeld());
+                EXPECT_LT(millisecondsOf([&, &save = save] { save(newChats(prefix)); }), kOneWaitAtMostMs)
+                    << mode << ' ' << name;
+                EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("开始事务失败"), Holds("database is locked"))))
+                    << mode << ' ' << name;
+            }
+            EXPECT_THAT(messageSql("SELECT count(*) FROM sqlite_master WHERE name LIKE '" + prefix + "%'"),
+                        ElementsAre("0"));
+        }
+    }
+}
+
+TEST_F(BehindALock, AChatWhoseTableCannotBeMadeIsToldOnceInABatch)
+{
+    DBMessage::saveMessage(numberedMessages("a", 0, 1)); // Its index takes the name of chat "a_index1"'s table.
+    QList<DBMessageSave> batch = numberedMessages("a_index1", 1, 3) + numberedMessages("b", 4, 2);
+    worker->batchSaveMessage(batch);
+    awaitWorker(worker);
+
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("DBMessage::createMessageTableByChatUid error")));
+    EXPECT_THAT(messageSql("SELECT id FROM msgrecord_b"), ElementsAre("4", "5"));
+}
+
+TEST_F(BehindALock, OpeningAnAccountWaitsOnceForALockedFileAndLeavesItClosed)
+{
+    const struct
+    {
+        const char* file;
+        std::function<bool()> isOpen;
+    } files[] = {
+        {"basicInfo.db", [] { return DB::getDatabase().isOpen(); }},
+        {"localDataNew.db", [] { return DBMsgRecord::getDatabase().isOpen(); }},
+        {"sessionManager.db", [] { return SessionDBManager::getDatabase().isOpen(); }},
+        {"duuInfo.db", [] { return DuuDBManager::getDatabase().isOpen(); }},
+        {"agentDataNew.db", [] { return AgentDBManager::getDatabase().isOpen(); }},
+        {"UserInfo.db", [] { return CAllUserInfoDB::getDatabase().isOpen(); }},
+    };
+    for (const auto& [file, isOpen] : files) {
+        DB::closeAllDB();
+        takeErrors();
+        const QString path =
+            QString(file) == "UserInfo.db" ? CommonFun::getEnvDataFolder() + "/UserInfo.db" : accountFile(file);
+        const WriteLock other(path, "EXCLUSIVE");
+        ASSERT_TRUE(other.isHeld());
+
+        bool basicInfoOpened = false;
+        bool allUsersOpened = false;
+        const qint64 waited = millisecondsOf([&] {
+            basicInfoOpened = DB::openDB("me", baseFolder(), true);
+            allUsersOpened = CAllUserInfoDB::openDB();
+            SessionDBManager::openDB("me", baseFolder());
+            DuuDBManager::openDB("me", baseFolder());
+            AgentDBManager::openDB({}, "me", baseFolder());
+        });
+        EXPECT_LT(waited, kOneWaitAtMostMs) << file;
+        EXPECT_EQ(basicInfoOpened, QString(file) != "basicInfo.db");
+        EXPECT_EQ(allUsersOpened, QString(file) != "UserInfo.db");
+        EXPECT_FALSE(isOpen()) << file;
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("开始事务失败"), Holds("database is locked")))) << file;
+    }
+    DB::closeAllDB();
+    openAccount("me");
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(BehindALock, ADirectSaveIntoARemovedFileTellsEachRowOnceAndMakesNoFile)
+{
+    worker->batchSaveMessage(numberedMessages("chat", 0, 2));
+    awaitWorker(worker);
+    ASSERT_TRUE(QFile::remove(accountFile("localDataNew.db")));
+
+    DBMessage::saveMessage(numberedMessages("chat", 2, 2));
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("保存消息失败.msgid=2"), Holds("保存消息失败.msgid=3")));
+    EXPECT_FALSE(QFile::exists(accountFile("localDataNew.db")));
+
+    // The next worker request opens the file anew, with its tables.
+    worker->batchSaveMessage(numberedMessages("chat", 4, 2));
+    awaitWorker(worker);
+    EXPECT_THAT(messageSql("SELECT id FROM msgrecord_chat"), ElementsAre("4", "5"));
+}
