@@ -60,7 +60,8 @@ public:
     // A function that bears the name of an operation of GlobalData calls it. While there is no context, or it lacks
     // the record in question, actions do nothing and queries answer null, 0, false, PRD or something empty.
 
-    /// The context stays the host's. Null unregisters it.
+    /// The context stays the host's. Null unregisters it. Unregistering or replacing a context first has the workers
+    /// carry out the writes queued so far and drop the queued queries, and waits for the stores that run.
     static void setGlobalData(GlobalData* context);
     static GlobalData* getGlobalData();
 
@@ -68,7 +69,8 @@ public:
     static DBConnectPool* getDBConnectPool();
     static CModifyConfigFile* getModifyConfigFile();
 
-    // The account
+    // The account. While a thread carries out a worker's request, these answer the copies of the paths record and of
+    // the current user that were taken when the request's account was opened (BoundAccount).
     static UserConfig* getUserContext();
     static void setUserConfig(UserConfig* config);
     /// Despite its name, the current picture sub-folder: UserConfig::picSubDir.

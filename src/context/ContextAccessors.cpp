@@ -1,3 +1,4 @@
+#include "context/BoundAccount.h"
 #include "context/Forwarding.h"
 #include "context/UserConfig.h"
 #include "records/FriendData.h"
@@ -6,15 +7,19 @@ namespace {
 
 std::atomic<GlobalData*> registeredContext{nullptr};
 
+/// On a thread that carries out a request, the copy taken when its account was opened.
 CurrentUserInfo* currentUser()
 {
-    return callContext(&GlobalData::getCurrentUser);
+    return BoundAccount::isBound() ? BoundAccount::user() : callContext(&GlobalData::getCurrentUser);
 }
 
 } // namespace
 
 void CommonFun::setGlobalData(GlobalData* context)
 {
+    // What was handed over to the workers is carried out while the context that it needs is still registered.
+    if (registeredContext && registeredContext != context)
+        GlobalData::awaitRequests();
     registeredContext = context;
 }
 
@@ -40,6 +45,8 @@ CModifyConfigFile* CommonFun::getModifyConfigFile()
 
 UserConfig* CommonFun::getUserContext()
 {
+    if (BoundAccount::isBound())
+        return BoundAccount::config();
     return callContext(&GlobalData::getUserConfig);
 }
 

@@ -1,5 +1,6 @@
 #include "context/GlobalData.h"
 
+#include "context/CommonFun.h"
 #include "platform/Network.h"
 #include "records/FriendData.h"
 #include "records/ThemeData.h"
@@ -56,6 +57,15 @@ std::atomic<void (*)()> requestsAwaiter{nullptr};
 } // namespace
 
 GlobalData::~GlobalData()
+{
+    // A context destroyed while registered is unregistered first, which carries out what the workers hold.
+    if (CommonFun::getGlobalData() == this)
+        CommonFun::setGlobalData(nullptr);
+    else
+        awaitRequests();
+}
+
+void GlobalData::awaitRequests()
 {
     if (void (*const awaitRunningRequests)() = requestsAwaiter)
         awaitRunningRequests();

@@ -128,7 +128,10 @@ public:
     void setAgentDBOperateThread(AgentDBOperateThread* worker);
     /// What a context that goes calls first, so that no request that runs still uses it: set by the workers. A host
     /// unregisters its context before it destroys it.
+    /// Installed by the workers: has them carry out the writes queued so far, and waits for the requests and stores
+    /// that run. Unregistering or destroying the context calls it.
     static void setRequestsAwaiter(void (*awaitRunningRequests)());
+    static void awaitRequests();
 
     // The look of the views
     ThemeData getTheme() const;

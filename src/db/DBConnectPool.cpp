@@ -1,33 +1,27 @@
 #include "db/DBConnectPool.h"
 
 #include "context/CommonFun.h"
-#include "context/UserConfig.h"
 #include "db/Connections.h"
+#include "db/OpenAccount.h"
 #include "db/sql/ConnectionUse.h"
 
 #include <QMutex>
 
 namespace {
 
-struct Kind
-{
-    const char* connectionPrefix;
-    QString UserConfig::*path;
-};
-
-Kind describe(int kind)
+const char* connectionPrefix(int kind)
 {
     switch (kind) {
     case DuuMsgThread:
-        return {"DuuMsgThread", &UserConfig::duuDbPath};
+        return "DuuMsgThread";
     case SessionMrgThread:
-        return {"SessionMrgThread", &UserConfig::sessionDbPath};
+        return "SessionMrgThread";
     case MessageRecordThread:
-        return {"MessageRecordThread", &UserConfig::messageDbPath};
+        return "MessageRecordThread";
     case AgentMsgThread:
-        return {"AgentMsgThread", &UserConfig::agentDbPath};
+        return "AgentMsgThread";
     default:
-        return {"BasicInfoThread", &UserConfig::basicInfoDbPath};
+        return "BasicInfoThread";
     }
 }
 
@@ -61,7 +55,7 @@ QSqlDatabase DBConnectPool::openConnection(int kind)
         return {};
 
     const QMutexLocker lock(&poolMutex);
-    return pool->getConnection(threadConnectionName(describe(kind).connectionPrefix), kind);
+    return pool->getConnection(threadConnectionName(connectionPrefix(kind)), kind);
 }
 
 void DBConnectPool::releaseConnection(const QSqlDatabase&) {}
@@ -80,7 +74,6 @@ void DBConnectPool::closeAllConnections()
 
 QSqlDatabase DBConnectPool::getConnection(const QString& name, int kind)
 {
-    const UserConfig* const account = CommonFun::getUserContext();
-    const QString path = account ? account->*describe(kind).path : QString();
+    const QString path = OpenAccount::ofThisThread()->pathOf(kind);
     return path.isEmpty() ? QSqlDatabase() : pooled().open(name, path);
 }

@@ -6,7 +6,8 @@
 /// The file that a pooled connection opens. Any other value counts as BasicInfoThread.
 enum DBThreadKind : int { BasicInfoThread, DuuMsgThread, SessionMrgThread, MessageRecordThread, AgentMsgThread };
 
-/// One connection for each thread and file, opened at first use on the path that the registered UserConfig holds then.
+/// One connection for each thread and file, opened at first use on the path that the paths record held when the account
+/// was opened (OpenAccount), or, while the thread carries out a request, the record of the request's own account.
 ///
 /// All pool objects share the same connections: the one registered in the context only switches the pool on.
 class DBConnectPool : public QObject

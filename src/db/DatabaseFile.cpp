@@ -2,6 +2,7 @@
 
 #include "context/CommonFun.h"
 #include "context/GlobalData.h"
+#include "db/OpenAccount.h"
 #include "db/sql/Sql.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ DatabaseFile& DatabaseFile::agent()
 DatabaseFile& DatabaseFile::allUsers()
 {
     static auto* const file = new DatabaseFile("UserInfo.db", "VelmoraIMUser", &GlobalData::getUserInfoDatabase,
-                                               &GlobalData::setUserInfoDatabase);
+                                               &GlobalData::setUserInfoDatabase, /*isOfAnAccount*/ false);
     return *file;
 }
 
@@ -65,8 +66,10 @@ FileIdentity FileIdentity::of(const QString& path)
     return {quint64(status.st_dev), quint64(status.st_ino)};
 }
 
-DatabaseFile::DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter)
-    : m_fileName(fileName), m_connectionPrefix(connectionPrefix), m_getter(getter), m_setter(setter)
+DatabaseFile::DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter,
+                           bool isOfAnAccount)
+    : m_fileName(fileName), m_connectionPrefix(connectionPrefix), m_getter(getter), m_setter(setter),
+      m_isOfAnAccount(isOfAnAccount)
 {
 }
 
@@ -90,6 +93,7 @@ bool DatabaseFile::openIn(const QString& folder)
     if (!m_main.isOpen())
         return false;
     m_identity = FileIdentity::of(m_main.databaseName());
+    m_folder = QDir::cleanPath(QFileInfo(m_main.databaseName()).absolutePath());
     hold(&m_main);
     return true;
 }
@@ -124,6 +128,9 @@ QSqlDatabase DatabaseFile::connection()
     const QMutexLocker lock(&m_mutex);
     const QSqlDatabase* const main = held();
     if (!main || !main->isValid())
+        return {};
+    // A file that another account left open is not this account's: its next opener closes it.
+    if (m_isOfAnAccount && OpenAccount::ofThisThread()->folder != m_folder)
         return {};
     if (main->driver()->thread() == QThread::currentThread())
         return *main;

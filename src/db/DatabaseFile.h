@@ -52,7 +52,8 @@ public:
     static void reopenMoved();
 
     /// The main connection on the thread that opened it. Any other thread gets a connection of its own to the same
-    /// file, since two threads on one connection crash. Invalid while the context holds no main connection.
+    /// file, since two threads on one connection crash. Invalid while the context holds no main connection, and for a
+    /// file of another account than the one open (OpenAccount), or than the one whose request the thread carries out.
     QSqlDatabase connection();
 
     /// Replaces the schema cache. It is not kept up to date: a table created afterwards is missing from it.
@@ -84,7 +85,8 @@ private:
     using Getter = QSqlDatabase* (GlobalData::*)() const;
     using Setter = void (GlobalData::*)(QSqlDatabase*);
 
-    DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter);
+    DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter,
+                 bool isOfAnAccount = true);
 
     const QSqlDatabase* held() const;
     void hold(QSqlDatabase* connection) const;
@@ -94,10 +96,12 @@ private:
     const char* const m_connectionPrefix;
     const Getter m_getter;
     const Setter m_setter;
+    const bool m_isOfAnAccount; ///< It lies in an account's folder, unlike UserInfo.db.
 
     mutable QMutex m_mutex;
     QSqlDatabase m_main;
     ConnectionSet m_otherThreads;
     QMap<QString, QString> m_schema; ///< The CREATE texts by table.
     FileIdentity m_identity;         ///< Of the file that the main connection opened.
+    QString m_folder;                ///< Where it lies, absolute and clean.
 };

@@ -37,7 +37,10 @@ TEST_F(Connections, PoolHasOneForEachThreadAndKind)
 
 TEST_F(Connections, PoolNeedsAPathAndAPoolObject)
 {
+    // The pool takes the paths as they were when the account was opened.
     UserConfig::instance()->messageDbPath.clear();
+    EXPECT_TRUE(DBMsgRecord::getThreadDatabase().isValid());
+    ASSERT_TRUE(DB::openDB("me", baseFolder(), false));
     EXPECT_FALSE(DBMsgRecord::getThreadDatabase().isValid());
 
     ASSERT_TRUE(DB::getThreadDatabase().isOpen());

@@ -1,5 +1,6 @@
 // An account's life as a host lives it: signing out beside busy workers, another account signing in while requests
 // wait, and files that another program removes or replaces while the account is open.
+#include "context/UserConfig.h"
 #include "db/DB.h"
 #include "db/rooms/DBMuc.h"
 #include "db/workers/AgentDBOperateThread.h"
@@ -12,10 +13,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSemaphore>
+#include <QThread>
 
+#include <atomic>
 #include <cstdio>
 #include <future>
+#include <thread>
 
 using testing::AllOf;
 using testing::Each;
@@ -87,6 +92,15 @@ protected:
             awaitWorker(worker);
     }
 
+    /// Signs out while the gate holds the workers, and opens it from another thread meanwhile: the sign-out waits for
+    /// the queues to be carried out.
+    void signOutOpening(Gate& gate)
+    {
+        std::thread opener([&gate] { gate.open(); });
+        DB::closeAllDB();
+        opener.join();
+    }
+
     /// One write of each kind through the workers, from another thread, each marked with the account's name.
     void requestOneOfEachKind(const QString& account)
     {
@@ -141,26 +155,53 @@ TEST_F(AccountLife, SigningOutBesideBusyWorkersLosesNoBatch)
                 ElementsAre(QString::number(kBatches * kBatchSize)));
 }
 
-TEST_F(AccountLife, WritesQueuedBeforeASignOutReachTheAccountsOwnFiles)
+TEST_F(AccountLife, ASignOutStoresWhatWasQueuedAndDropsTheQueries)
 {
+    QObject receiver;
+    int answers = 0;
+    QObject::connect(BasicInfoDBOperateThread::instance(),
+                     &BasicInfoDBOperateThread::signal_getLocalRoomMembersDataResult, &receiver, [&] { ++answers; });
+
     Gate gate;
-    const auto request = [] {
-        DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", 1, 1, "me"));
-        BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(contacts("me", 1, "me"));
-        SessionDBOperateThread::instance()->saveUnreadSession("unread-me");
-    };
-    std::async(std::launch::async, request).get();
-    DB::closeAllDB();
-    gate.open();
+    requestOneOfEachKind("me");
+    std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
+    signOutOpening(gate);
+
+    EXPECT_EQ(answers, 0);
+    EXPECT_THAT(storedOfEachKind(), SizeIs(8));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(AccountLife, AQuickChangeOfAccountKeepsEachAccountsRowsInItsOwnFiles)
+{
+    constexpr int kBatches = 5;
+    constexpr int kBatchSize = 20;
+    Gate gate;
+    std::async(std::launch::async, [] {
+        for (int batch = 0; batch < kBatches; ++batch) {
+            DBMessageOperateThread::instance()->batchSaveMessage(
+                numberedMessages("chat", batch * kBatchSize, kBatchSize, "me"));
+            BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(
+                contacts("me" + QString::number(batch) + '-', kBatchSize, "me"));
+        }
+    }).get();
+    signOutOpening(gate);
+    openAccount("next");
+    takeErrors(); // Of a new account.
+    requestOneOfEachKind("next");
     awaitAll();
 
     EXPECT_THAT(takeErrors(), IsEmpty());
-    EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat") + basicInfoSql("SELECT nickname FROM localfriendNew") +
-                    sessionSql("SELECT sessionId FROM message_unread_session"),
-                ElementsAre("me", "me", "unread-me"));
+    EXPECT_THAT(messageSql("SELECT DISTINCT content FROM msgrecord_chat"), ElementsAre("next"));
+    EXPECT_THAT(basicInfoSql("SELECT DISTINCT nickname FROM localfriendNew"), ElementsAre("next"));
+    signIn("me");
+    EXPECT_THAT(messageSql("SELECT content, count(*) FROM msgrecord_chat GROUP BY content"),
+                ElementsAre("me|" + QString::number(kBatches * kBatchSize)));
+    EXPECT_THAT(basicInfoSql("SELECT nickname, count(*) FROM localfriendNew GROUP BY nickname"),
+                ElementsAre("me|" + QString::number(kBatches * kBatchSize)));
 }
 
-TEST_F(AccountLife, RequestsOfOneAccountNeverLandInTheNext)
+TEST_F(AccountLife, RequestsQueuedWhenAnotherAccountOpensAreDropped)
 {
     openAccount("b");
     DBMuc::saveMucMember("room", {MucMemberData("member-of-b")});
@@ -177,8 +218,7 @@ TEST_F(AccountLife, RequestsOfOneAccountNeverLandInTheNext)
     Gate gate;
     requestOneOfEachKind("a");
     std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
-    DB::closeAllDB();
-    openAccount("b");
+    openAccount("b"); // Without signing out first: nothing of a's queue is carried out.
     gate.open();
     awaitAll();
 
@@ -193,18 +233,46 @@ TEST_F(AccountLife, RequestsOfOneAccountNeverLandInTheNext)
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
-TEST_F(AccountLife, RequestsThatRunOnceTheNextAccountIsSignedInAreDropped)
+TEST_F(AccountLife, ASignInWhoseFilesAreNotOpenYetLeavesTheRequestsWithTheOpenAccount)
 {
     Gate gate;
     requestOneOfEachKind("me");
-    DB::closeAllDB();
     signIn("next"); // Its paths are loaded, its files not yet opened.
     gate.open();
     awaitAll();
-    openAccount("next");
 
-    EXPECT_THAT(storedOfEachKind(), IsEmpty());
-    EXPECT_THAT(takeErrors().filter("another account is open"), SizeIs(8));
+    EXPECT_FALSE(QFile::exists(QFileInfo(accountFile("basicInfo.db")).path()));
+    signIn("me");
+    EXPECT_THAT(storedOfEachKind(), SizeIs(8));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(AccountLife, SettingsLoadedWhileWorkersRunNeverMoveARow)
+{
+    openAccount("other");
+    openAccount("me");
+    takeErrors(); // Of a new account.
+    constexpr int kBatches = 1500;
+    std::atomic<bool> drained{false};
+    std::async(std::launch::async, [&] {
+        for (int batch = 0; batch < kBatches; ++batch)
+            DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", batch, 1, "me"));
+        QMetaObject::invokeMethod(
+            DBMessageOperateThread::instance(), [&] { drained = true; }, Qt::QueuedConnection);
+    }).get();
+    // A sign-in that has not opened its files yet, over and over, while the worker stores.
+    int loads = 0;
+    while (!drained || loads < 100) {
+        UserConfig::instance()->loadUserSettings(++loads % 2 ? "other" : "me");
+        QCoreApplication::processEvents();
+    }
+    signIn("me");
+    awaitAll();
+
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre(QString::number(kBatches)));
+    signIn("other");
+    EXPECT_THAT(messageSql("SELECT name FROM sqlite_master WHERE name = 'msgrecord_chat'"), IsEmpty());
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
 using ShortThreads = ClosedAccountFixture;
@@ -264,4 +332,105 @@ TEST_F(AccountLife, AReplacedContactsFileTakesTheNextBatches)
     EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
     EXPECT_THAT(basicInfoSql("SELECT nickname FROM localfriendNew ORDER BY nickname"),
                 ElementsAre("new", "new", "old"));
+}
+
+namespace {
+
+/// Puts another file at a path in one step, as a program that restores a backup does.
+bool replaceFile(const QString& replacement, const QString& path)
+{
+    return std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+} // namespace
+
+TEST_F(AccountLife, ABatchRunningWhenItsFileMovesIsStoredInTheFileNowAtThePath)
+{
+    constexpr int kRows = 20'000;
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    const QString file = accountFile("localDataNew.db");
+    for (const bool restoresABackup : {true, false}) {
+        SCOPED_TRACE(restoresABackup ? "a backup put back" : "removed");
+        worker->batchSaveMessage(numberedMessages("chat", 0, 1));
+        awaitWorker(worker);
+        const QString backup = accountFile("backup.db");
+        ASSERT_TRUE(QFile::copy(file, backup));
+        messageSql("DELETE FROM msgrecord_chat");
+
+        // Once the batch has begun to write, the file goes.
+        std::thread mover([&] {
+            while (!QFile::exists(file + "-journal"))
+                QThread::yieldCurrentThread();
+            EXPECT_TRUE(restoresABackup ? replaceFile(backup, file) : QFile::remove(file));
+        });
+        worker->batchSaveMessage(numberedMessages("chat", 1, kRows));
+        awaitWorker(worker);
+        mover.join();
+
+        EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
+        EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"),
+                    ElementsAre(QString::number(kRows + (restoresABackup ? 1 : 0))));
+        QFile::remove(backup);
+    }
+}
+
+TEST_F(AccountLife, ARequestRunAgainOnTheFileNowAtItsPathAnswersOnce)
+{
+    QObject receiver;
+    QList<bool> answers;
+    const auto keep = [&](bool writable) { answers.append(writable); };
+    QObject::connect(BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_checkMessageDBResult,
+                     &receiver, keep);
+    QObject::connect(DBMessageOperateThread::instance(), &DBMessageOperateThread::signal_checkMessageDBResult,
+                     &receiver, keep);
+
+    const auto checkBoth = [this] {
+        BasicInfoDBOperateThread::instance()->checkMessageDB();
+        DBMessageOperateThread::instance()->checkMessageDB();
+        awaitAll();
+    };
+    checkBoth(); // The workers' connections are open on the files.
+    answers.clear();
+
+    for (const QString name : {"basicInfo.db", "localDataNew.db"}) {
+        const QString copy = accountFile("copy.db");
+        ASSERT_TRUE(QFile::copy(accountFile(name), copy));
+        ASSERT_TRUE(replaceFile(copy, accountFile(name)));
+    }
+    checkBoth();
+
+    EXPECT_THAT(answers, ElementsAre(true, true));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(Holds("the file was moved or removed"), Holds("the file was moved or removed")));
+}
+
+TEST_F(AccountLife, AFileThatIsNoDatabaseAndIsThenPutRightTakesTheNextBatches)
+{
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    const QString file = accountFile("localDataNew.db");
+    worker->batchSaveMessage(numberedMessages("chat", 1, 1));
+    awaitWorker(worker);
+    const QString backup = accountFile("backup.db");
+    ASSERT_TRUE(QFile::copy(file, backup));
+
+    for (const bool restoresTheBackup : {false, true}) {
+        SCOPED_TRACE(restoresTheBackup ? "the backup put back" : "the broken file removed");
+        const QString broken = accountFile("broken.db");
+        QFile zeros(broken);
+        ASSERT_TRUE(zeros.open(QIODevice::WriteOnly) && zeros.write(QByteArray(8192, '\0')) == 8192);
+        zeros.close();
+        ASSERT_TRUE(replaceFile(broken, file));
+
+        worker->batchSaveMessage(numberedMessages("chat", 2, 1));
+        worker->batchSaveMessage(numberedMessages("chat", 3, 1));
+        awaitWorker(worker);
+        EXPECT_THAT(takeErrors().filter("file is not a database"), SizeIs(2));
+
+        ASSERT_TRUE(restoresTheBackup ? QFile::copy(backup, broken) && replaceFile(broken, file) : QFile::remove(file));
+        worker->batchSaveMessage(numberedMessages("chat", 4, 1));
+        awaitWorker(worker);
+        EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
+        const QStringList stored = restoresTheBackup ? QStringList{"1", "4"} : QStringList{"4"};
+        EXPECT_EQ(messageSql("SELECT id FROM msgrecord_chat"), stored);
+    }
 }

@@ -33,9 +33,9 @@ protected:
     }
 };
 
-TEST_F(EndingWithRequestsQueued, EveryQueuedWriteIsStoredBeforeTheProcessEnds)
+TEST_F(EndingWithRequestsQueued, EveryQueuedWriteIsStoredWhicheverWayTheHostEnds)
 {
-    for (const QString how : {"return", "exit"}) {
+    for (const QString how : {"return", "exit", "example", "example-exit", "exit-elsewhere", "second-application"}) {
         for (int number = 0; number < kRuns; ++number) {
             const QString run = how + QString::number(number);
             SCOPED_TRACE(run.toStdString());
@@ -47,17 +47,9 @@ TEST_F(EndingWithRequestsQueued, EveryQueuedWriteIsStoredBeforeTheProcessEnds)
                         ElementsAre(kRowsOfARun));
             EXPECT_THAT(sessionSql("SELECT count(*) FROM message_unread_session WHERE sessionId LIKE '" + run + "-%'"),
                         ElementsAre(kBatchesOfARun));
+            EXPECT_THAT(duuSql("SELECT count(*) FROM duumsginfo WHERE msgContent = '" + run + "'"),
+                        ElementsAre(kBatchesOfARun));
         }
-    }
-}
-
-TEST_F(EndingWithRequestsQueued, AHostThatUnregistersItsContextFirstEndsCleanly)
-{
-    for (int number = 0; number < kRuns; ++number) {
-        const QString run = "example" + QString::number(number);
-        SCOPED_TRACE(run.toStdString());
-        endOnce(run, "example");
-        expectSoundFiles();
     }
 }
 

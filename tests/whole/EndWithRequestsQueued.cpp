@@ -4,9 +4,13 @@
 //
 //     end_with_requests_queued RUN HOW
 //
-// HOW is "return" or "exit", with the context registered to the end, or "example", which closes the files and
-// unregisters the context first, as the example host does, and then returns. With "no-application" it makes no
-// application object, and saves one duu and one agent message from a thread of its own instead.
+// HOW is "return" or "exit", with the context registered to the end; "example" or "example-exit", which close the
+// files and unregister the context first, as the example host does, and then return or call exit; "exit-elsewhere",
+// where the main thread runs the event loop and another thread queues and calls exit; "second-application", which
+// queues half of the batches under one application object, destroys it, and queues the rest under a second one, then
+// waits for the workers. Each also saves one duu message for each batch, whose content is the run's name. With
+// "no-application" it makes no application object, and saves one duu and one agent message from a thread of its own
+// instead.
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
@@ -16,6 +20,7 @@
 #include "whole/Messages.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdlib>
 #include <thread>
@@ -25,9 +30,9 @@ namespace {
 constexpr int kBatches = 50;
 constexpr int kBatchSize = 30;
 
-void queueBatches(const QString& run)
+void queueBatches(const QString& run, int first = 0, int end = kBatches)
 {
-    for (int batch = 0; batch < kBatches; ++batch) {
+    for (int batch = first; batch < end; ++batch) {
         const QString name = run + '-' + QString::number(batch);
         QList<DBMessageSave> messages = numberedMessages("chat", batch * kBatchSize, kBatchSize);
         QList<FriendData> contacts;
@@ -42,7 +47,47 @@ void queueBatches(const QString& run)
         BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(contacts);
         BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room");
         SessionDBOperateThread::instance()->saveUnreadSession(name);
+        DuuMsgData duu;
+        duu.sessionId = name;
+        duu.msgContent = run;
+        DuuDBOperateThread::instance()->saveDuuMsg(duu);
     }
+}
+
+void waitFor(QObject* worker)
+{
+    if (worker->thread() == QThread::currentThread())
+        QCoreApplication::sendPostedEvents(worker);
+    else
+        QMetaObject::invokeMethod(
+            worker, [] {}, Qt::BlockingQueuedConnection);
+}
+
+int endElsewhere(int argc, char** argv, const QString& run)
+{
+    QCoreApplication application(argc, argv);
+    static auto* const lastingAccount = new TestAccount;
+    lastingAccount->openAccount("me");
+    std::thread([run] {
+        queueBatches(run);
+        std::exit(EXIT_SUCCESS);
+    }).detach();
+    return application.exec();
+}
+
+int endAfterASecondApplication(int argc, char** argv, const QString& run)
+{
+    TestAccount account;
+    {
+        const QCoreApplication first(argc, argv);
+        account.openAccount("me");
+        queueBatches(run, 0, kBatches / 2);
+    }
+    const QCoreApplication second(argc, argv);
+    queueBatches(run, kBatches / 2, kBatches);
+    for (QObject* worker : allWorkers())
+        waitFor(worker);
+    return EXIT_SUCCESS;
 }
 
 void saveWithoutAnApplication(const QString& run)
@@ -69,13 +114,22 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
 
+    if (how == "exit-elsewhere")
+        return endElsewhere(argc, argv, run);
+    if (how == "second-application")
+        return endAfterASecondApplication(argc, argv, run);
+
     const QCoreApplication application(argc, argv);
 
-    if (how == "example") {
-        TestAccount account;
-        account.openAccount("me");
-        queueBatches(run);
-        return EXIT_SUCCESS; // Closes every file and unregisters the context on the way.
+    if (how.startsWith("example")) {
+        {
+            TestAccount account;
+            account.openAccount("me");
+            queueBatches(run);
+        } // Closes every file, ends the settings writer, and unregisters the context on the way.
+        if (how == "example-exit")
+            std::exit(EXIT_SUCCESS);
+        return EXIT_SUCCESS;
     }
 
     // Kept for good, as a host keeps its context in a static object.

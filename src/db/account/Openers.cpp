@@ -9,6 +9,7 @@
 #include "db/DB.h"
 #include "db/DBConnectPool.h"
 #include "db/DuuDBManager.h"
+#include "db/OpenAccount.h"
 #include "db/SessionDBManager.h"
 #include "db/account/SharedTables.h"
 #include "db/message/DBMsgRecord.h"
@@ -51,14 +52,16 @@ void openSplitOffFile(DatabaseFile& file, void (GlobalData::*setWorker)(Worker*)
                       const QString& baseFolder)
 {
     const std::optional<QString> folder = accountFolder(accountId, baseFolder);
-    if (!folder || !file.createIn(*folder) || !file.openIn(*folder))
+    if (!folder || !file.createIn(*folder))
+        return;
+    OpenAccount::opened(*folder);
+    if (!file.openIn(*folder))
         return;
     if (!isLockFree(file)) {
         file.close();
         return;
     }
 
-    DBWorker::accountOpened(*folder);
     registerNew(setWorker);
     // New means without tables: an early pooled request, or a failed open, leaves such a file behind. One that
     // cannot be read just now is not new, since the copy would bring back what was changed or deleted since.
@@ -86,8 +89,11 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
     if (!folder || !(createIfMissing ? file().createIn(*folder) : QFile::exists(file().pathIn(*folder))))
         return false;
 
-    if (!file().isOpenIn(*folder)) {
+    const bool isOpen = file().isOpenIn(*folder);
+    if (!isOpen)
         closeDB();
+    OpenAccount::opened(*folder);
+    if (!isOpen) {
         if (!file().openIn(*folder))
             return false;
         if (!isLockFree(file())) {
@@ -95,7 +101,6 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
             return false;
         }
         VELMORA_LOG(Info) << " DB::openDB";
-        DBWorker::accountOpened(*folder);
         registerNew(&GlobalData::setDBConnectPool);
         registerNew(&GlobalData::setBasicInfoDBOperateThread);
     } else if (!isLockFree(file())) {
@@ -104,14 +109,15 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
 
     if (!createIfMissing) {
         createLoginInfoTable();
-        return true;
+    } else {
+        DBMsgRecord::initOpenMsgDataBase(*folder);
+        VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase";
+        loadTableSchema();
+        createTable();
+        VELMORA_LOG(Info) << " DB::createTable";
     }
-
-    DBMsgRecord::initOpenMsgDataBase(*folder);
-    VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase";
-    loadTableSchema();
-    createTable();
-    VELMORA_LOG(Info) << " DB::createTable";
+    // The statics that the workers need, the database layer's among them, exist now.
+    finishWorkersAtExit(ExitRegistration::Again);
     return true;
 }
 
@@ -122,13 +128,13 @@ void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
         return;
 
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:1";
+    OpenAccount::opened(accountFolder);
     if (!file().openIn(accountFolder) || !isLockFree(file())) {
         file().close();
         VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:m_MsgRecordDB.open() fail";
         return;
     }
 
-    DBWorker::accountOpened(accountFolder);
     createMsgRecordTable();
     registerNew(&GlobalData::setDBMessageOperateThread);
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:end";
@@ -152,6 +158,8 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
 
     if (UserConfig* const account = CommonFun::getUserContext())
         account->agentDbPath = file().pathIn(*folder);
+    // Also for a file that is open already: the pool takes the agent path from the copies made here.
+    OpenAccount::opened(*folder);
     if (file().isOpenIn(*folder) || !file().createIn(*folder) || !file().openIn(*folder))
         return;
     if (!isLockFree(file())) {
@@ -159,7 +167,6 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
         return;
     }
 
-    DBWorker::accountOpened(*folder);
     loadTableSchema();
     createTable();
 }
@@ -213,6 +220,8 @@ void DatabaseFile::reopenMoved()
 
 void DB::closeAllDB()
 {
+    // What was handed over before the sign-out is stored first, in the files of its own account.
+    DBWorker::carryOutQueued();
     AgentDBManager::closeDB();
     CAllUserInfoDB::closeDB();
     SessionDBManager::closeDB();

@@ -112,8 +112,8 @@ QStringList allNames()
 
 const ContactColumns& ContactColumns::all()
 {
-    static const ContactColumns columns(allNames());
-    return columns;
+    static const auto* const columns = new ContactColumns(allNames());
+    return *columns;
 }
 
 ContactColumns::ContactColumns(const QStringList& names)

@@ -13,15 +13,19 @@ namespace {
 
 thread_local MovedFileWatch* watching = nullptr;
 
-/// Whether SQLite refused a write because the connection's file is no longer at its path.
-bool isForAMovedFile(const QSqlError& error, const QSqlDriver* driver)
+sqlite3* handleOf(const QSqlDriver* driver)
 {
-    if ((error.nativeErrorCode().toInt() & 0xff) != SQLITE_READONLY || !driver)
-        return false;
+    if (!driver)
+        return nullptr;
     const QVariant handle = driver->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* const connection = *static_cast<sqlite3* const*>(handle.constData());
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+/// Whether the file at the connection's path is no longer the one that it opened: removed, or another one there.
+bool hasMoved(sqlite3* connection)
+{
     int hasMoved = 0;
     return connection && sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) == SQLITE_OK &&
            hasMoved;
@@ -39,17 +43,33 @@ MovedFileWatch::~MovedFileWatch()
     watching = m_outer;
 }
 
+void MovedFileWatch::see(const char* what, const QString& detail)
+{
+    if (!m_hasSeenMove)
+        VELMORA_LOG(Error) << " sql::failureOf,ERROR: the file was moved or removed" << what
+                           << ", it is opened again，数据库错误:" << detail;
+    m_hasSeenMove = true;
+}
+
 Result failureOf(const QSqlError& error, const QSqlDriver* driver)
 {
     const Result failure = Result::failure(error.text());
-    if (!watching || !isForAMovedFile(error, driver))
+    // Whatever the failure: a file that was replaced may fail as read-only, as no database, or otherwise.
+    if (!watching || !hasMoved(handleOf(driver)))
         return failure;
 
-    if (!watching->m_hasSeenMove)
-        VELMORA_LOG(Error) << " sql::failureOf,ERROR: the file was moved or removed, it is opened again，数据库错误:"
-                           << error.text();
-    watching->m_hasSeenMove = true;
+    watching->see("", error.text());
     return failure.asLogged();
+}
+
+void afterWrite(const QSqlDriver* driver)
+{
+    if (!watching)
+        return;
+    sqlite3* const connection = handleOf(driver);
+    // Inside a transaction nothing is committed yet: the COMMIT is the write that counts.
+    if (connection && sqlite3_get_autocommit(connection) && hasMoved(connection))
+        watching->see(" while it was written", QStringLiteral("committed into the file that went"));
 }
 
 } // namespace sql

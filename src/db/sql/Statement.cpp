@@ -68,10 +68,14 @@ Result Statement::finish()
         return m_prepared.isLogged() ? m_prepared : Transaction::noteFailure(m_query.driver(), m_prepared);
 
     const QSqlError error = m_query.lastError();
-    const int changedRows = m_query.isSelect() ? 0 : m_query.numRowsAffected();
+    const bool isWrite = !m_query.isSelect();
+    const int changedRows = isWrite ? m_query.numRowsAffected() : 0;
     m_query.finish();
-    if (!error.isValid())
+    if (!error.isValid()) {
+        if (isWrite)
+            afterWrite(m_query.driver());
         return Result::success(changedRows);
+    }
 
     return Transaction::noteFailure(m_query.driver(), failureOf(error, m_query.driver()));
 }

@@ -16,5 +16,5 @@ BasicInfoDBOperateThread* BasicInfoDBOperateThread::instance()
 
 void BasicInfoDBOperateThread::slot_checkMessageDB()
 {
-    answered([this] { emit signal_checkMessageDBResult(DB::checkDBWritable()); });
+    answered([this] { return answer(&BasicInfoDBOperateThread::signal_checkMessageDBResult, DB::checkDBWritable()); });
 }

@@ -76,9 +76,9 @@ void BasicInfoDBOperateThread::slot_saveOutsideGroupFriendVersion(const QString&
 void BasicInfoDBOperateThread::slot_getGroupVersionInfo(const QString& strMyJid)
 {
     answered([&] {
-        emit signal_getGroupVersionInfoResult(DBGroup::getAllGroup(), DBGroup::getAllOutsideFriendGroup(),
-                                              DBGroup::getGroupFriendVersion(strMyJid).toInt(),
-                                              DBGroup::getOutsideGroupFriendVersion(strMyJid).toInt());
+        return answer(&BasicInfoDBOperateThread::signal_getGroupVersionInfoResult, DBGroup::getAllGroup(),
+                      DBGroup::getAllOutsideFriendGroup(), DBGroup::getGroupFriendVersion(strMyJid).toInt(),
+                      DBGroup::getOutsideGroupFriendVersion(strMyJid).toInt());
     });
 }
 

@@ -184,5 +184,6 @@ void DBMessageOperateThread::slot_updateISrvApplyStatus(const QString& friendjid
 
 void DBMessageOperateThread::slot_checkMessageDB()
 {
-    answered([this] { emit signal_checkMessageDBResult(DBMsgRecord::checkMessageDB()); });
+    answered(
+        [this] { return answer(&DBMessageOperateThread::signal_checkMessageDBResult, DBMsgRecord::checkMessageDB()); });
 }

@@ -1,40 +1,33 @@
 #include "db/workers/DBWorker.h"
 
-#include "context/CommonFun.h"
 #include "context/GlobalData.h"
 #include "context/Log.h"
-#include "context/UserConfig.h"
 #include "db/DatabaseFile.h"
+#include "db/OpenAccount.h"
 #include "db/sql/ConnectionUse.h"
 #include "db/sql/MovedFile.h"
 #include "db/workers/Lifetime.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QMetaMethod>
+#include <QSemaphore>
 
 #include <algorithm>
-#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace {
 
-/// The time from one opening of an account's folder to the opening of another's.
-struct AccountPeriod
-{
-    quint64 number = 0;
-    QString folder;        ///< Empty until the first account of the process opens.
-    QString basicInfoPath; ///< Of the folder. The pool opens the file that the paths record names, which must be it.
-};
+/// How long a drain waits for the application's thread to deliver a worker's queue, which it cannot do while that
+/// thread waits for the drain's own.
+constexpr int kApplicationThreadWaitMs = 30'000;
 
-/// Every worker ever made and the current account period. Never destroyed: the workers' threads outlive the statics.
+/// Every worker ever made. Never destroyed: the workers' threads outlive the statics.
 struct Workers
 {
     QMutex mutex;
     std::vector<DBWorker*> all;
-    AccountPeriod period;
 };
 
 Workers& workers()
@@ -43,7 +36,20 @@ Workers& workers()
     return *everyWorker;
 }
 
+std::vector<DBWorker*> everyWorker()
+{
+    Workers& registry = workers();
+    const QMutexLocker lock(&registry.mutex);
+    return registry.all;
+}
+
+/// Set when the process ends: from then on queries are dropped, and once every queue is carried out nothing more is.
 std::atomic<bool> ending{false};
+
+QEvent::Type registeredType()
+{
+    return static_cast<QEvent::Type>(QEvent::registerEventType());
+}
 
 /// Posted into each worker's queue when an account period begins. Posted events keep their order, so every request
 /// before it was made in the period before.
@@ -54,23 +60,72 @@ public:
 
     static QEvent::Type type()
     {
-        static const auto registered = static_cast<QEvent::Type>(QEvent::registerEventType());
+        static const QEvent::Type registered = registeredType();
         return registered;
     }
 
     const quint64 number;
 };
 
+/// Posted by a drain: the queries before it are dropped, and its delivery tells the drain that the writes before it
+/// are carried out.
+class QueueMark : public QEvent
+{
+public:
+    QueueMark(quint64 number, std::shared_ptr<QSemaphore> delivered)
+        : QEvent(type()), number(number), delivered(std::move(delivered))
+    {
+    }
+    ~QueueMark() override
+    {
+        // Released also when the event is dropped undelivered, so that no drain waits for ever.
+        if (delivered)
+            delivered->release();
+    }
+    Q_DISABLE_COPY_MOVE(QueueMark)
+
+    static QEvent::Type type()
+    {
+        static const QEvent::Type registered = registeredType();
+        return registered;
+    }
+
+    const quint64 number;
+    const std::shared_ptr<QSemaphore> delivered; ///< Shared, since a drain may stop waiting.
+};
+
+/// Tells which thread carries out a worker's request while it lives.
+class RunningOn
+{
+public:
+    explicit RunningOn(std::atomic<QThread*>& runningOn) : m_runningOn(runningOn)
+    {
+        m_runningOn = QThread::currentThread();
+    }
+    ~RunningOn() { m_runningOn = nullptr; }
+    Q_DISABLE_COPY_MOVE(RunningOn)
+
+private:
+    std::atomic<QThread*>& m_runningOn;
+};
+
 /// The worker whose queued request this thread delivers.
 thread_local const DBWorker* delivering = nullptr;
 
-/// Whether the paths record names no file, or the file of the account period.
-bool namesFileOf(const AccountPeriod& period)
+void markQueues(quint64 period)
 {
-    const UserConfig* const account = CommonFun::getUserContext();
-    const QString named = account ? account->basicInfoDbPath : QString();
-    return named.isEmpty() || period.basicInfoPath.isEmpty() || named == period.basicInfoPath ||
-           QDir::cleanPath(QFileInfo(named).absoluteFilePath()) == period.basicInfoPath;
+    Workers& registry = workers();
+    const QMutexLocker lock(&registry.mutex);
+    for (DBWorker* worker : registry.all)
+        QCoreApplication::postEvent(worker, new PeriodBegins(period));
+}
+
+/// What the context runs when it is unregistered or destroyed.
+void carryOutForTheContext()
+{
+    DBWorker::carryOutQueued();
+    // Stores called directly on other threads.
+    const sql::ConnectionsIdle idle;
 }
 
 } // namespace
@@ -78,11 +133,11 @@ bool namesFileOf(const AccountPeriod& period)
 DBWorker::DBWorker(QObject* parent) : QObject(parent)
 {
     finishWorkersAtExit();
-    // Every request holds a connection use while it runs.
-    GlobalData::setRequestsAwaiter([] { const sql::ConnectionsIdle idle; });
+    OpenAccount::setPeriodListener(&markQueues);
+    GlobalData::setRequestsAwaiter(&carryOutForTheContext);
+    m_queuedPeriod = OpenAccount::current()->period;
     Workers& registry = workers();
     const QMutexLocker lock(&registry.mutex);
-    m_queuedPeriod = registry.period.number;
     registry.all.push_back(this);
 }
 
@@ -93,37 +148,36 @@ DBWorker::~DBWorker()
     registry.all.erase(std::remove(registry.all.begin(), registry.all.end(), this), registry.all.end());
 }
 
-void DBWorker::accountOpened(const QString& folder)
+void DBWorker::carryOutQueued()
 {
-    finishWorkersAtExit();
-    const QString opened = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    Workers& registry = workers();
-    const QMutexLocker lock(&registry.mutex);
-    AccountPeriod& period = registry.period;
-    const bool isAnother = !period.folder.isEmpty() && period.folder != opened;
-    period.folder = opened;
-    period.basicInfoPath = opened + "/basicInfo.db";
-    if (!isAnother)
-        return;
-
-    ++period.number;
-    for (DBWorker* worker : registry.all)
-        QCoreApplication::postEvent(worker, new PeriodBegins(period.number));
+    for (DBWorker* worker : everyWorker())
+        worker->carryOutQueue();
 }
 
 void DBWorker::finishAll()
 {
     if (ending.exchange(true))
         return;
+    for (DBWorker* worker : everyWorker())
+        worker->finish();
+}
 
-    std::vector<DBWorker*> all;
-    {
-        Workers& registry = workers();
-        const QMutexLocker lock(&registry.mutex);
-        all = registry.all;
+void DBWorker::pauseThreads()
+{
+    for (DBWorker* worker : everyWorker()) {
+        if (worker->thread() == &worker->m_thread && QThread::currentThread() != &worker->m_thread)
+            worker->stopThread();
     }
-    for (DBWorker* worker : all)
-        worker->finishQueue();
+}
+
+void DBWorker::resumeThreads()
+{
+    if (ending || !QCoreApplication::instance())
+        return;
+    for (DBWorker* worker : everyWorker()) {
+        if (worker->thread() == &worker->m_thread)
+            worker->m_thread.start();
+    }
 }
 
 void DBWorker::connectLikeNamed()
@@ -146,7 +200,8 @@ void DBWorker::connectLikeNamed()
 void DBWorker::startThread()
 {
     moveToThread(&m_thread);
-    m_thread.start();
+    if (QCoreApplication::instance())
+        m_thread.start();
 }
 
 void DBWorker::stopThread()
@@ -170,6 +225,10 @@ bool DBWorker::event(QEvent* event)
         m_queuedPeriod = static_cast<const PeriodBegins*>(event)->number;
         return true;
     }
+    if (event->type() == QueueMark::type()) {
+        m_marksDelivered = std::max(m_marksDelivered, static_cast<const QueueMark*>(event)->number);
+        return true;
+    }
     if (event->type() != QEvent::MetaCall)
         return QObject::event(event);
 
@@ -179,65 +238,84 @@ bool DBWorker::event(QEvent* event)
     return handled;
 }
 
-void DBWorker::carryOut(Kind kind, Invoke invoke, void* request)
+void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, void* answerData)
 {
-    if (!isForTheOpenAccount())
-        return;
-    if (ending && kind == Kind::Query)
+    if (kind == Kind::Query && (ending || isDroppedQuery()))
         return;
 
     const QMutexLocker lock(&m_mutex);
-    if (!runOnce(invoke, request))
-        return;
-
-    // The first failure was told. The file is opened anew, and a second failure is logged by the statement.
-    DatabaseFile::reopenMoved();
-    if (runOnce(invoke, request))
-        VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the file moved again, the request is dropped";
+    const RunningOn running(m_runningOn);
+    Run run = runOnce(invoke, request);
+    if (run == Run::FileMoved) {
+        // The move was told. The file is opened anew, and the request run there once more, if its account is still
+        // the open one: a second failure is logged by the statement.
+        DatabaseFile::reopenMoved();
+        run = runOnce(invoke, request);
+        if (run == Run::FileMoved)
+            VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the file moved again, the request is dropped";
+    }
+    if (run == Run::Done && answer)
+        answer(answerData);
 }
 
-bool DBWorker::runOnce(Invoke invoke, void* request)
+DBWorker::Run DBWorker::runOnce(Invoke invoke, void* request)
 {
-    const sql::MovedFileWatch watch;
-    // No connection closes while the request runs, so that a sign-out comes wholly before or after it.
+    // No connection closes and no account period begins while the request runs, so that a sign-out or a change of
+    // account comes wholly before or after it.
     const sql::ConnectionUse use;
-    invoke(request);
-    return watch.hasSeenMove();
-}
-
-bool DBWorker::isForTheOpenAccount()
-{
-    AccountPeriod now;
-    {
-        Workers& registry = workers();
-        const QMutexLocker lock(&registry.mutex);
-        now = registry.period;
-    }
+    std::shared_ptr<const OpenAccount::Record> account = OpenAccount::current();
     // A request that does not come through the queue runs at once, in the period that is current.
-    const quint64 made = delivering == this ? m_queuedPeriod : now.number;
-    if (made == now.number && namesFileOf(now))
-        return true;
+    if (delivering == this && m_queuedPeriod != account->period) {
+        logDropped("another account is open, the request is dropped");
+        return Run::Dropped;
+    }
 
-    const int signal = senderSignalIndex();
-    VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: another account is open, the request is dropped: "
-                       << metaObject()->className() << "::"
-                       << (signal >= 0 ? QString::fromLatin1(metaObject()->method(signal).name()) : QString("a slot"));
-    return false;
+    const OpenAccount::Binding binding(std::move(account));
+    sql::MovedFileWatch watch;
+    invoke(request);
+    return watch.hasSeenMove() ? Run::FileMoved : Run::Done;
 }
 
-void DBWorker::finishQueue()
+bool DBWorker::isDroppedQuery() const
 {
-    if (m_thread.isRunning()) {
-        if (QThread::currentThread() == &m_thread)
-            return;
-        // Queued after every request made so far. Without an application object no event is delivered any more.
-        if (QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                this, [this] { m_thread.quit(); }, Qt::QueuedConnection);
-        else
-            m_thread.quit();
-        m_thread.wait();
-    } else if (thread() == QThread::currentThread()) {
-        QCoreApplication::sendPostedEvents(this);
+    return delivering == this && m_marksDelivered < m_marks;
+}
+
+void DBWorker::logDropped(const char* why)
+{
+    const int signal = senderSignalIndex();
+    VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: " << why << ": " << metaObject()->className() << "::"
+                       << (signal >= 0 ? QString::fromLatin1(metaObject()->method(signal).name()) : QString("a slot"));
+}
+
+void DBWorker::carryOutQueue()
+{
+    // Without an application object no queued request is delivered.
+    if (QCoreApplication::instance()) {
+        const quint64 number = ++m_marks;
+        QThread* const home = thread();
+        if (home == QThread::currentThread()) {
+            QCoreApplication::postEvent(this, new QueueMark(number, nullptr));
+            QCoreApplication::sendPostedEvents(this);
+        } else if (home == &m_thread ? m_thread.isRunning() : home && home->isRunning()) {
+            const auto delivered = std::make_shared<QSemaphore>();
+            QCoreApplication::postEvent(this, new QueueMark(number, delivered));
+            // The worker's own thread always delivers; the application's may be waiting for this one.
+            if (!delivered->tryAcquire(1, home == &m_thread ? -1 : kApplicationThreadWaitMs))
+                VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: the application's thread does not deliver "
+                                   << metaObject()->className() << "'s queue, what it holds may be lost";
+        }
     }
+    // A request made on another thread directly, or the retry of one, runs under the mutex. This thread's own is not
+    // waited for.
+    if (m_runningOn != QThread::currentThread()) {
+        const QMutexLocker wait(&m_mutex);
+    }
+}
+
+void DBWorker::finish()
+{
+    carryOutQueue();
+    if (m_thread.isRunning() && QThread::currentThread() != &m_thread)
+        stopThread();
 }

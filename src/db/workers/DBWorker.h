@@ -4,22 +4,26 @@
 #include <QObject>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 /// What the five database workers have in common.
 ///
 /// A request is a method that any thread may call. It emits signal_X, which runs slot_X on the thread that the worker
 /// lives in: at once on that thread, queued and in order from any other. A slot holds the worker's mutex and calls one
-/// store operation. A write gives no answer; a query answers with a result signal, emitted under the mutex, so a
-/// receiver on the worker's own thread must not make a request from it.
+/// store operation. A write gives no answer; a query answers with a result signal, emitted once under the mutex from
+/// the run that counts, so a receiver on the worker's own thread must not make a request from it.
 ///
-/// A request belongs to the account that was open when it was made. One that runs after another account has been
-/// opened, or once the paths record names another account, is dropped with one ERROR line, so that it never reaches
-/// another account's files. While a request runs, no thread closes a connection: a sign-out waits for it.
+/// A request belongs to the account that was open when it was made (OpenAccount). It runs bound to that account, on
+/// connections opened at its paths, or, once another account has been opened, not at all: it is dropped with one ERROR
+/// line. While a request runs, no thread closes a connection and no other account period begins. A request whose file
+/// was moved or removed, before or while it ran, is run once more on the file now at the path.
 ///
-/// The library never destroys a worker: one that an open replaces goes on serving whoever holds them. At the end of the
-/// process every worker finishes its queue before the static objects go: the writes are carried out, the queries are
-/// dropped. To wait for the requests made so far, make an empty blocking queued call to the worker.
+/// The library never destroys a worker: one that an open replaces goes on serving whoever holds them. Signing out, the
+/// end of the context, the end of the application object and the end of the process each have every worker carry out
+/// the writes queued so far and drop the queued queries; only the end of the process stops the workers for good.
 class DBWorker : public QObject
 {
     Q_OBJECT
@@ -27,13 +31,20 @@ class DBWorker : public QObject
 public:
     ~DBWorker() override;
 
-    /// Told by the openers of an account's files. Opening another account's folder than the last one begins a new
-    /// account period: the requests made before it no longer run.
-    static void accountOpened(const QString& folder);
+    /// Has every worker carry out the writes queued so far, each within the busy timeout, and drop the queued queries;
+    /// then waits for a request or retry that runs. A request that this very thread is carrying out is not waited for.
+    /// Without an application object nothing queued can be delivered, and only the running requests are waited for.
+    static void carryOutQueued();
 
-    /// Carries out what every worker has queued, queries aside, and stops the workers' threads. Later requests are not
-    /// carried out. Runs by itself when the process ends.
+    /// The same, and then stops the workers' threads: later requests are not carried out. Runs by itself when the
+    /// process ends.
     static void finishAll();
+
+    /// Stops the workers' own threads for want of an application object, without which no queued request could be
+    /// delivered: what is queued meanwhile waits.
+    static void pauseThreads();
+    /// Starts them again once an application object exists.
+    static void resumeThreads();
 
 protected:
     explicit DBWorker(QObject* parent);
@@ -44,7 +55,7 @@ protected:
     /// caller's thread.
     Qt::ConnectionType requestConnection() const { return m_requestConnection; }
 
-    /// Moves the worker to a thread of its own.
+    /// Moves the worker to a thread of its own, which runs while an application object exists.
     void startThread();
     /// Waits for the request that runs. A worker that has started its thread calls this in its destructor.
     void stopThread();
@@ -60,11 +71,24 @@ protected:
         carryOut(Kind::Write, &invokeRequest<decltype(request)>, &request);
     }
 
-    /// Carries out a query, which emits its result signal.
+    /// Carries out a query. The query computes and returns its answer, a callable that emits the result signal, which
+    /// is called once, from the run that counts.
     template <typename Query>
     void answered(Query query)
     {
-        carryOut(Kind::Query, &invokeRequest<Query>, &query);
+        std::optional<std::invoke_result_t<Query&>> answer;
+        auto run = [&] { answer.emplace(query()); };
+        auto tell = [&] { (*answer)(); };
+        carryOut(Kind::Query, &invokeRequest<decltype(run)>, &run, &invokeRequest<decltype(tell)>, &tell);
+    }
+
+    /// A query's answer: a callable that emits the result signal with these values.
+    template <typename Worker, typename... Parameters, typename... Values>
+    auto answer(void (Worker::*signal)(Parameters...), Values&&... values)
+    {
+        return [worker = static_cast<Worker*>(this), signal, kept = std::make_tuple(std::forward<Values>(values)...)] {
+            std::apply([&](const auto&... value) { (worker->*signal)(value...); }, kept);
+        };
     }
 
     /// The first worker that the context's getter answers; null is not kept.
@@ -92,16 +116,26 @@ private:
         (*static_cast<Request*>(request))();
     }
 
-    void carryOut(Kind kind, Invoke invoke, void* request);
-    /// Runs the request once, and tells whether it failed because its file was moved or removed.
-    bool runOnce(Invoke invoke, void* request);
-    /// Whether the request was made in the current account period, with the paths record naming that account's
-    /// files. A request that may not run is logged.
-    bool isForTheOpenAccount();
-    void finishQueue();
+    enum class Run { Done, Dropped, FileMoved };
+
+    /// Runs the request, once more after its file moved, and then tells the answer, if any.
+    void carryOut(Kind kind, Invoke invoke, void* request, Invoke answer = nullptr, void* answerData = nullptr);
+    /// Runs it once, bound to the open account, unless it was made in another account period.
+    Run runOnce(Invoke invoke, void* request);
+    /// Whether the queue delivers this query after a drain began that drops it.
+    bool isDroppedQuery() const;
+    void logDropped(const char* why);
+
+    /// Carries out the queue up to now, queries aside, and waits for what runs.
+    void carryOutQueue();
+    /// Then stops the thread of its own, if any.
+    void finish();
 
     QMutex m_mutex;
     QThread m_thread;
     Qt::ConnectionType m_requestConnection = Qt::AutoConnection;
-    quint64 m_queuedPeriod; ///< The account period of the requests that the queue delivers now.
+    quint64 m_queuedPeriod = 0;                 ///< The account period of the requests that the queue delivers now.
+    std::atomic<quint64> m_marks{0};            ///< Of the drains so far, each posted into the queue.
+    quint64 m_marksDelivered = 0;               ///< Of the drains whose mark the queue has delivered.
+    std::atomic<QThread*> m_runningOn{nullptr}; ///< The thread that carries out a request, if one runs.
 };

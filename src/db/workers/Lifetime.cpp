@@ -33,17 +33,30 @@ void holdUntilExit(QObject* object)
     held->push_back(object);
 }
 
-void finishWorkersAtExit()
+void finishWorkersAtExit(ExitRegistration registration)
 {
-    // Requests are carried out only while the application object lives: its destructor first calls the routines.
+    // Queued requests are delivered only while an application object lives: its destructor first calls the post
+    // routines, and the constructor of the next one the pre routines. What is queued in between waits for it.
     static std::atomic<const QCoreApplication*> routineAddedFor{nullptr};
     const QCoreApplication* const application = QCoreApplication::instance();
     if (application && routineAddedFor.exchange(application) != application)
-        qAddPostRoutine([] { DBWorker::finishAll(); });
+        qAddPostRoutine([] {
+            // Qt forgets its post routines once it has called them, not its pre routines.
+            routineAddedFor = nullptr;
+            DBWorker::carryOutQueued();
+            DBWorker::pauseThreads();
+        });
+    static std::once_flag resumes;
+    std::call_once(resumes, [] { qAddPreRoutine([] { DBWorker::resumeThreads(); }); });
 
-    // For an exit on another thread: it runs before the statics made so far, Qt's connections among them.
+    // For an exit on another thread: it runs before the statics made so far, Qt's connections among them. Made again
+    // after an open, it comes before those that the open made.
     static std::once_flag registered;
-    std::call_once(registered, [] { std::atexit([] { DBWorker::finishAll(); }); });
+    const auto finishAll = [] { DBWorker::finishAll(); };
+    if (registration == ExitRegistration::Again)
+        std::atexit(finishAll);
+    else
+        std::call_once(registered, [&] { std::atexit(finishAll); });
 
     if (std::this_thread::get_id() == mainThread) {
         static thread_local const FinishesTheWorkers finisher;

@@ -14,7 +14,10 @@ Object* makeLasting()
     return object;
 }
 
-/// Makes sure that the workers finish before the static objects go, when the process returns from main or calls exit.
-/// Called where a worker is made or an account opens: on the main thread it arranges to run before any static object
-/// is destroyed, whenever that was made.
-void finishWorkersAtExit();
+enum class ExitRegistration { Once, Again };
+
+/// Makes sure that the workers carry out their queues when the application object goes, and finish before the static
+/// objects go, when the process returns from main or calls exit on any thread. Called where a worker is made, and again
+/// once an account is open: on the main thread it arranges to run before any static object is destroyed, whenever that
+/// was made; for an exit on another thread, before those made until the last call that registers Again.
+void finishWorkersAtExit(ExitRegistration registration = ExitRegistration::Once);

@@ -25,14 +25,17 @@ void BasicInfoDBOperateThread::slot_batchSaveLatestFriend(const QList<DBFriendDa
 void BasicInfoDBOperateThread::slot_searchLatestFriend(const QString& strText)
 {
     answered([&] {
-        emit signal_getLatestFriendDataResult(DBLatestFriend::searchLatestFriend(strText, /*bThreadConnection*/ true));
+        return answer(&BasicInfoDBOperateThread::signal_getLatestFriendDataResult,
+                      DBLatestFriend::searchLatestFriend(strText, /*bThreadConnection*/ true));
     });
 }
 
 void BasicInfoDBOperateThread::slot_getLatestSessionTime()
 {
-    answered(
-        [&] { emit signal_getSessionTimeResult(DBLatestFriend::getLatestSessionTime(/*bThreadConnection*/ true)); });
+    answered([&] {
+        return answer(&BasicInfoDBOperateThread::signal_getSessionTimeResult,
+                      DBLatestFriend::getLatestSessionTime(/*bThreadConnection*/ true));
+    });
 }
 
 void BasicInfoDBOperateThread::slot_updateSessionTopStatus(const QString& strJID, bool bIsTop, bool bIsServer)
@@ -74,8 +77,9 @@ void BasicInfoDBOperateThread::slot_updateSessionAttachGroup(const QString& strS
 void BasicInfoDBOperateThread::slot_getUnCloseSessionData(const QStringList& listNoMetion)
 {
     answered([&] {
-        emit signal_getUnCloseSessionDataResult(DBLatestFriend::getUnCloseSessionData(listNoMetion),
-                                                DBLatestFriend::getUnCloseSessionByJids(listNoMetion),
-                                                DBLatestFriend::getFoldServiceNumSession());
+        return answer(&BasicInfoDBOperateThread::signal_getUnCloseSessionDataResult,
+                      DBLatestFriend::getUnCloseSessionData(listNoMetion),
+                      DBLatestFriend::getUnCloseSessionByJids(listNoMetion),
+                      DBLatestFriend::getFoldServiceNumSession());
     });
 }

@@ -125,27 +125,25 @@ void BasicInfoDBOperateThread::slot_updateRoomRemarks(const QString& strRoomJid,
 void BasicInfoDBOperateThread::slot_searchLocalMucDataByMember(const QString& strText)
 {
     answered([&] {
-        emit signal_searchLocalMucDataByMemberResult(
-            strText, DBMuc::searchLocalMucDataByMember(strText, /*bThreadConnection*/ true));
+        return answer(&BasicInfoDBOperateThread::signal_searchLocalMucDataByMemberResult, strText,
+                      DBMuc::searchLocalMucDataByMember(strText, /*bThreadConnection*/ true));
     });
 }
 
 void BasicInfoDBOperateThread::slot_getAllMyLocalMucData(bool bSort)
 {
     answered([&] {
-        const QList<MucData> rooms = DBMuc::getAllMyLocalMucData(/*bThreadConnection*/ true, bSort);
-        if (bSort)
-            emit signal_getAllMyLocalMucDataOrderSortResult(rooms);
-        else
-            emit signal_getAllMyLocalMucDataResult(rooms);
+        return answer(bSort ? &BasicInfoDBOperateThread::signal_getAllMyLocalMucDataOrderSortResult
+                            : &BasicInfoDBOperateThread::signal_getAllMyLocalMucDataResult,
+                      DBMuc::getAllMyLocalMucData(/*bThreadConnection*/ true, bSort));
     });
 }
 
 void BasicInfoDBOperateThread::slot_getRoomMemberByJid(const QString& roomJid)
 {
     answered([&] {
-        emit signal_getLocalRoomMembersDataResult(roomJid,
-                                                  DBMuc::getRoomMemberByJid(roomJid, /*bThreadConnection*/ true));
+        return answer(&BasicInfoDBOperateThread::signal_getLocalRoomMembersDataResult, roomJid,
+                      DBMuc::getRoomMemberByJid(roomJid, /*bThreadConnection*/ true));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "MessageFixture.h"
+#include "db/DB.h"
 #include "db/message/MessageColumns.h"
 
 #include <QSqlQuery>
@@ -149,7 +150,9 @@ TEST_F(MessageSaving, ATableThatWasRolledBackIsMadeAgain)
 
 TEST_F(MessageSaving, WithoutAPooledConnectionTheMainOneSaves)
 {
+    // Opened again without a paths record, the account has no pooled connections.
     context().setUserConfig(nullptr);
+    ASSERT_TRUE(DB::openDB("me", baseFolder(), false));
     DBMessage::saveMessage({message("bob", 1)});
 
     EXPECT_EQ(ids(DBMessage::getLastMessageByJid("msgrecord_bob", "me", "bob", 9, 9, {}, 0, true)), "bob1");

@@ -1,0 +1,136 @@
+#include "db/OpenAccount.h"
+
+#include "context/BoundAccount.h"
+#include "context/CommonFun.h"
+#include "db/DBConnectPool.h"
+#include "db/sql/ConnectionUse.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <atomic>
+
+namespace {
+
+/// Never destroyed: the workers' threads outlive the static objects.
+struct Records
+{
+    QMutex mutex;
+    std::shared_ptr<const OpenAccount::Record> current = std::make_shared<OpenAccount::Record>();
+};
+
+Records& records()
+{
+    static auto* const all = new Records;
+    return *all;
+}
+
+std::atomic<void (*)(quint64)> periodListener{nullptr};
+
+thread_local const OpenAccount::Binding* innermostBinding = nullptr;
+
+QString cleanAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+QString OpenAccount::Record::pathOf(int kind) const
+{
+    if (!hasConfig)
+        return {};
+    switch (kind) {
+    case DuuMsgThread:
+        return config.duuDbPath;
+    case SessionMrgThread:
+        return config.sessionDbPath;
+    case MessageRecordThread:
+        return config.messageDbPath;
+    case AgentMsgThread:
+        return config.agentDbPath;
+    default:
+        return config.basicInfoDbPath;
+    }
+}
+
+bool OpenAccount::Record::holds(const QString& filePath) const
+{
+    return !folder.isEmpty() && QDir::cleanPath(QFileInfo(filePath).absolutePath()) == folder;
+}
+
+std::shared_ptr<const OpenAccount::Record> OpenAccount::current()
+{
+    Records& all = records();
+    const QMutexLocker lock(&all.mutex);
+    return all.current;
+}
+
+std::shared_ptr<const OpenAccount::Record> OpenAccount::ofThisThread()
+{
+    return innermostBinding ? innermostBinding->m_record : current();
+}
+
+void OpenAccount::opened(const QString& folder)
+{
+    auto record = std::make_shared<Record>();
+    record->folder = cleanAbsolute(folder);
+    // Read on the host's thread, which is the one that writes them.
+    if (const UserConfig* const config = CommonFun::getUserContext()) {
+        record->config = *config;
+        record->hasConfig = true;
+    }
+    if (GlobalData* const context = CommonFun::getGlobalData()) {
+        if (const CurrentUserInfo* const user = context->getCurrentUser()) {
+            record->user = *user;
+            record->hasUser = true;
+        }
+    }
+
+    const std::shared_ptr<const Record> before = current();
+    const bool isAnother = !before->folder.isEmpty() && before->folder != record->folder;
+    record->period = before->period + (isAnother ? 1 : 0);
+
+    // Another period may not begin while a request of the last one runs. The workers mark their queues first, so
+    // that what was queued before belongs to the last period, and what comes after to the new one.
+    std::unique_ptr<sql::ConnectionsIdle> idle;
+    if (isAnother) {
+        idle = std::make_unique<sql::ConnectionsIdle>();
+        if (void (*const listener)(quint64) = periodListener)
+            listener(record->period);
+    }
+    Records& all = records();
+    const QMutexLocker lock(&all.mutex);
+    all.current = std::move(record);
+}
+
+void OpenAccount::setPeriodListener(void (*listener)(quint64 period))
+{
+    periodListener = listener;
+}
+
+struct OpenAccount::Binding::Copies
+{
+    UserConfig config;
+    CurrentUserInfo user;
+    BoundAccount bound;
+
+    explicit Copies(const Record& record)
+        : config(record.config), user(record.user),
+          bound(record.hasConfig ? &config : nullptr, record.hasUser ? &user : nullptr)
+    {
+    }
+};
+
+OpenAccount::Binding::Binding(std::shared_ptr<const Record> record)
+    : m_record(std::move(record)), m_outer(innermostBinding), m_copies(std::make_unique<Copies>(*m_record))
+{
+    innermostBinding = this;
+}
+
+OpenAccount::Binding::~Binding()
+{
+    m_copies.reset();
+    innermostBinding = m_outer;
+}
