@@ -44,8 +44,8 @@ private:
 };
 
 GlobalData::GlobalData()
-    : m_myProfile(std::make_unique<MyProfileData>()), m_knownMessageTables(std::make_unique<TableNames>()),
-      m_knownAgentTables(std::make_unique<TableNames>()), m_theme(std::make_unique<ThemeData>())
+    : m_myProfile(std::make_unique<Guarded<MyProfileData>>()), m_knownMessageTables(std::make_unique<TableNames>()),
+      m_knownAgentTables(std::make_unique<TableNames>()), m_theme(std::make_unique<Guarded<ThemeData>>())
 {
 }
 
@@ -68,12 +68,12 @@ void GlobalData::setRequestsAwaiter(void (*awaitRunningRequests)())
 
 MyProfileData GlobalData::getMyProfile() const
 {
-    return *m_myProfile;
+    return m_myProfile->get();
 }
 
 void GlobalData::setMyProfile(const MyProfileData& profile)
 {
-    *m_myProfile = profile;
+    m_myProfile->set(profile);
 }
 
 void GlobalData::setMessageDatabase(QSqlDatabase* database)
@@ -140,12 +140,29 @@ void GlobalData::setAgentDBOperateThread(AgentDBOperateThread* worker)
 
 ThemeData GlobalData::getTheme() const
 {
-    return *m_theme;
+    return m_theme->get();
 }
 
 void GlobalData::setTheme(const ThemeData& theme)
 {
-    *m_theme = theme;
+    m_theme->set(theme);
+}
+
+ThemeData GlobalData::setThemeIfEmpty(const ThemeData& theme)
+{
+    return m_theme->change([&](ThemeData& stored) {
+        if (stored.isEmpty())
+            stored = theme;
+        return stored;
+    });
+}
+
+void GlobalData::replaceThemeIfSet(const ThemeData& theme)
+{
+    m_theme->change([&](ThemeData& stored) {
+        if (!stored.isEmpty())
+            stored.assignFrom(theme);
+    });
 }
 
 void GlobalData::setMacAddress(const QString& address)
