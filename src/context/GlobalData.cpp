@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 /// A set of table names that any thread may use. Like SQLite it tells names apart without regard to the case of ASCII
 /// letters, so that "msgrecord_Bob" and "msgrecord_bob" are one table.
 class GlobalData::TableNames
@@ -150,18 +152,20 @@ void GlobalData::setTheme(const ThemeData& theme)
 
 ThemeData GlobalData::setThemeIfEmpty(const ThemeData& theme)
 {
+    ThemeData offered = theme;
     return m_theme->change([&](ThemeData& stored) {
         if (stored.isEmpty())
-            stored = theme;
+            std::swap(stored, offered);
         return stored;
     });
 }
 
 void GlobalData::replaceThemeIfSet(const ThemeData& theme)
 {
+    ThemeData replacement = theme;
     m_theme->change([&](ThemeData& stored) {
         if (!stored.isEmpty())
-            stored.assignFrom(theme);
+            std::swap(stored, replacement);
     });
 }
 

@@ -2,7 +2,12 @@
 
 #include <QMutex>
 
+#include <utility>
+
 /// A value that any thread may read or replace while others do: each call takes the value, or changes it, whole.
+///
+/// A new value is swapped in, so that the one it replaces goes after the lock, and so that the reference counts of
+/// Qt's shared data change only in code that ThreadSanitizer sees: Qt's own assignments are out of its sight.
 template <typename Value>
 class Guarded
 {
@@ -13,10 +18,10 @@ public:
         return m_value;
     }
 
-    void set(const Value& value)
+    void set(Value value)
     {
         const QMutexLocker lock(&m_mutex);
-        m_value = value;
+        std::swap(m_value, value);
     }
 
     /// Calls `change` on the value under the lock, and answers what it answers. It must not call into other code.
