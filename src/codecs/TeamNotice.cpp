@@ -176,7 +176,7 @@ Wording wordingOf(Message& m, const Json::Value& body)
 /// The keys that fill the fields of their own names. A sentence or link may use a field that its kind does not read.
 const QHash<QString, QByteArrayList>& keysByKind()
 {
-    static const QHash<QString, QByteArrayList> keys{
+    static const auto& keys = *new QHash<QString, QByteArrayList>{
         {"20", {"uid", "nn", "cc", "cn", "vti", "vtn", "cuid", "cec", "cr", "ccc", "ccn"}},
         {"21", {"uid", "nn", "cc", "cn", "vtn", "cuid", "ccc"}},
         {"22", {"uid", "nn", "cc", "cn", "vtn", "cuid", "ccc"}},

@@ -29,7 +29,7 @@ uint codePointOf(QStringView character)
 
 void CommonFun::decodeEmojiShortcuts(QString& text)
 {
-    static const QRegularExpression shortcut("/:ej[a-zA-Z0-9]+:");
+    static const auto& shortcut = *new QRegularExpression("/:ej[a-zA-Z0-9]+:");
     text = replaceMatches(text, shortcut, [](const QRegularExpressionMatch& match) {
         const uint codePoint = getEmojiCodePoint(match.captured());
         return codePoint != 0 ? QString::fromUcs4(&codePoint, 1) : match.captured();

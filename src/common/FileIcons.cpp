@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int kTemplateIconSize = 32;
@@ -19,7 +22,7 @@ constexpr char kFolderSetIcon[] = "folder.png";
 /// The icon's name, which is the same in all three sets.
 QString iconInSet(const QString& fileName, const QString& type, const char* iconWithoutSuffix)
 {
-    static const std::pair<const char*, QStringList> icons[] = {
+    static const auto& icons = *new std::vector<std::pair<const char*, QStringList>>{
         {"audio.png", {"mkv", "mov", "flv", "wmv", "rmvb", "mp4", "avi", "wma", "cda", "alac", "wav"}},
         {"music.png", {"mp3", "ape", "flac"}},
         {"ppt.png", {"pptx", "ppt"}},

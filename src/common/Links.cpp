@@ -12,7 +12,7 @@ const QLatin1String kLink("<a onfocus='this.blur()' href='web://urllink//%1' %2>
 /// address written between angle brackets. Only "&amp;" stays inside, as the "&" of a query.
 const QRegularExpression& addressPattern()
 {
-    static const QRegularExpression pattern(
+    static const auto& pattern = *new QRegularExpression(
         R"((?:https?://|ftp://|www\.)[\w\p{M}]+)"
         R"([.a-z0-9/:?%=\-_+#;,]*(?:&(?:amp;|(?!(?:[a-z][a-z0-9]*|#[0-9]+|#x[0-9a-f]+);))[.a-z0-9/:?%=\-_+#;,]*)*)",
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);

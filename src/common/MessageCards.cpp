@@ -59,7 +59,7 @@ QString escapedForCssUrl(const QString& path)
 /// QColor alone is not enough: it reads a name only up to the first character outside Latin-1.
 QString validColorOrEmpty(const QString& color)
 {
-    static const QRegularExpression word(QRegularExpression::anchoredPattern("#?[0-9A-Za-z]+"));
+    static const auto& word = *new QRegularExpression(QRegularExpression::anchoredPattern("#?[0-9A-Za-z]+"));
     return word.match(color).hasMatch() && QColor::isValidColor(color) ? color : QString();
 }
 

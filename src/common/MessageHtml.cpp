@@ -101,7 +101,7 @@ QString CommonFun::applyThemeToHtml(QString html, bool isPlainText)
 QString CommonFun::colorMentions(const QString& html)
 {
     // No part of the pattern gives back what it has taken or reads past the next "<", so the search is linear.
-    static const QRegularExpression mention(
+    static const auto& mention = *new QRegularExpression(
         R"(<a\shref='metion://urllink//[^<>']*+'(?>[^<>]*?style=')[^<>]++(?<=')>(@[^<]*+)</a>)");
 
     const UserConfig* account = getUserContext();

@@ -26,9 +26,9 @@ bool isCostly(const QString& html)
 /// The same text and line breaks, in markup that does not nest.
 QString flattened(const QString& html)
 {
-    static const QSet<QString> blocks{"blockquote", "dd", "div", "dt", "h1",  "h2", "h3", "h4", "h5",
-                                      "h6",         "hr", "li",  "p",  "pre", "td", "th", "tr"};
-    static const QSet<QString> unseen{"script", "style", "title"};
+    static const auto& blocks = *new QSet<QString>{"blockquote", "dd", "div", "dt", "h1",  "h2", "h3", "h4", "h5",
+                                                   "h6",         "hr", "li",  "p",  "pre", "td", "th", "tr"};
+    static const auto& unseen = *new QSet<QString>{"script", "style", "title"};
 
     QString flat;
     int runStart = 0;

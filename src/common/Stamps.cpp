@@ -9,7 +9,7 @@ const QLatin1String kNoMsecs(".000");
 
 bool isValidWithMsecs(const QString& stamp)
 {
-    static const QRegularExpression form(R"(\A(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)\.\d{3}\z)");
+    static const auto& form = *new QRegularExpression(R"(\A(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)\.\d{3}\z)");
     const QRegularExpressionMatch match = form.match(stamp);
     const auto number = [&](int group) { return match.capturedRef(group).toInt(); };
     return match.hasMatch() && QDate::isValid(number(1), number(2), number(3)) &&

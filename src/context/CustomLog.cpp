@@ -43,7 +43,11 @@ QString fillCustomLogTemplate(const QString& value1, const QString& value2, cons
                               const QString& value4, const QString& value5, const QString& value6,
                               const QString& value7, const QString& value8, const QString& value9)
 {
-    static const QString pattern = readCustomLogTemplate();
+    // Never destroyed, like every static object in a function of the library. Exit handlers run in the reverse order of
+    // their registration, so a static first used after the library has registered its end-of-process handler would go
+    // before that handler has stopped the workers, which may still use it. Objects at namespace scope are built at
+    // load, before any such handler, and go after it.
+    static const auto& pattern = *new QString(readCustomLogTemplate());
     const QString escaped8 = QString(value8).replace('"', "\"\"").replace('\n', "\\n");
     return fillByNumber(pattern, {value1, value2, value3, value4, value5, value6, value7, escaped8, value9});
 }

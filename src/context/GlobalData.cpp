@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 /// A set of table names that any thread may use. Like SQLite it tells names apart without regard to the case of ASCII
 /// letters, so that "msgrecord_Bob" and "msgrecord_bob" are one table.
 class GlobalData::TableNames
@@ -45,8 +47,8 @@ private:
 };
 
 GlobalData::GlobalData()
-    : m_myProfile(std::make_unique<MyProfileData>()), m_knownMessageTables(std::make_unique<TableNames>()),
-      m_knownAgentTables(std::make_unique<TableNames>()), m_theme(std::make_unique<ThemeData>())
+    : m_myProfile(std::make_unique<Guarded<MyProfileData>>()), m_knownMessageTables(std::make_unique<TableNames>()),
+      m_knownAgentTables(std::make_unique<TableNames>()), m_theme(std::make_unique<Guarded<ThemeData>>())
 {
 }
 
@@ -78,12 +80,12 @@ void GlobalData::setRequestsAwaiter(void (*awaitRunningRequests)())
 
 MyProfileData GlobalData::getMyProfile() const
 {
-    return *m_myProfile;
+    return m_myProfile->get();
 }
 
 void GlobalData::setMyProfile(const MyProfileData& profile)
 {
-    *m_myProfile = profile;
+    m_myProfile->set(profile);
 }
 
 void GlobalData::setMessageDatabase(QSqlDatabase* database)
@@ -150,12 +152,31 @@ void GlobalData::setAgentDBOperateThread(AgentDBOperateThread* worker)
 
 ThemeData GlobalData::getTheme() const
 {
-    return *m_theme;
+    return m_theme->get();
 }
 
 void GlobalData::setTheme(const ThemeData& theme)
 {
-    *m_theme = theme;
+    m_theme->set(theme);
+}
+
+ThemeData GlobalData::setThemeIfEmpty(const ThemeData& theme)
+{
+    ThemeData offered = theme;
+    return m_theme->change([&](ThemeData& stored) {
+        if (stored.isEmpty())
+            std::swap(stored, offered);
+        return stored;
+    });
+}
+
+void GlobalData::replaceThemeIfSet(const ThemeData& theme)
+{
+    ThemeData replacement = theme;
+    m_theme->change([&](ThemeData& stored) {
+        if (!stored.isEmpty())
+            std::swap(stored, replacement);
+    });
 }
 
 void GlobalData::setMacAddress(const QString& address)

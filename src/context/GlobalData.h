@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/Guarded.h"
 #include "context/HostSlots.h"
 #include "context/RecordMaps.h"
 #include "records/EnvironmentType.h"
@@ -56,7 +57,8 @@ struct CurrentUserInfo
 /// It owns none of the objects that it points to.
 ///
 /// Any thread may use the environment, the pointers to the user, the log, the settings writer and the databases, the
-/// workers and the known tables. The rest has no lock: the host must not change it while another thread reads it.
+/// workers, the known tables, the own profile, the theme and the emoticon and emoji maps, while the host changes them.
+/// The rest has no lock: the host must not change it while another thread reads it.
 class GlobalData : public RecordMaps, public HostSlots
 {
 public:
@@ -136,20 +138,24 @@ public:
     // The look of the views
     ThemeData getTheme() const;
     void setTheme(const ThemeData& theme);
+    /// Stores the theme only while there is none, and answers the one stored: a single step for all threads.
+    ThemeData setThemeIfEmpty(const ThemeData& theme);
+    /// Replaces the theme only while there is one: a single step too.
+    void replaceThemeIfSet(const ThemeData& theme);
     QFont* getIconFont() const { return m_iconFont; }
     void setIconFont(QFont* font) { m_iconFont = font; }
     /// From an emoticon's code to its image file.
-    QMap<QString, QString> getEmoticonMap() const { return m_emoticonMap; }
-    void setEmoticonMap(const QMap<QString, QString>& map) { m_emoticonMap = map; }
+    QMap<QString, QString> getEmoticonMap() const { return m_emoticonMap.get(); }
+    void setEmoticonMap(const QMap<QString, QString>& map) { m_emoticonMap.set(map); }
     /// From a text to the name of its emoticon.
-    QMap<QString, QString> getEmoticonTextMap() const { return m_emoticonTextMap; }
-    void setEmoticonTextMap(const QMap<QString, QString>& map) { m_emoticonTextMap = map; }
+    QMap<QString, QString> getEmoticonTextMap() const { return m_emoticonTextMap.get(); }
+    void setEmoticonTextMap(const QMap<QString, QString>& map) { m_emoticonTextMap.set(map); }
     /// From a code point to the text that stands for it.
-    QMap<int, QString> getEmojiTextMap() const { return m_emojiTextMap; }
-    void setEmojiTextMap(const QMap<int, QString>& map) { m_emojiTextMap = map; }
+    QMap<int, QString> getEmojiTextMap() const { return m_emojiTextMap.get(); }
+    void setEmojiTextMap(const QMap<int, QString>& map) { m_emojiTextMap.set(map); }
     /// From a shortcut to its code point.
-    QMap<QString, int> getEmojiCodeMap() const { return m_emojiCodeMap; }
-    void setEmojiCodeMap(const QMap<QString, int>& map) { m_emojiCodeMap = map; }
+    QMap<QString, int> getEmojiCodeMap() const { return m_emojiCodeMap.get(); }
+    void setEmojiCodeMap(const QMap<QString, int>& map) { m_emojiCodeMap.set(map); }
 
     // The server's switches, by the type number of a function. An unknown type stands for the empty key.
     void setFunctionSwitches(const QMap<QString, QString>& switches);
@@ -183,7 +189,7 @@ private:
     std::atomic<EnvironmentType::eEnvironmentType> m_environmentType{EnvironmentType::PRD};
     std::atomic<CurrentUserInfo*> m_currentUser{nullptr};
     std::atomic<UserConfig*> m_userConfig{nullptr};
-    const std::unique_ptr<MyProfileData> m_myProfile;
+    const std::unique_ptr<Guarded<MyProfileData>> m_myProfile;
 
     std::atomic<LogFile*> m_logFile{nullptr};
     std::atomic<CLogThread*> m_logThread{nullptr};
@@ -208,12 +214,12 @@ private:
     SessionDBOperateThread* m_sessionWorker = nullptr;
     AgentDBOperateThread* m_agentWorker = nullptr;
 
-    const std::unique_ptr<ThemeData> m_theme;
+    const std::unique_ptr<Guarded<ThemeData>> m_theme;
     QFont* m_iconFont = nullptr;
-    QMap<QString, QString> m_emoticonMap;
-    QMap<QString, QString> m_emoticonTextMap;
-    QMap<int, QString> m_emojiTextMap;
-    QMap<QString, int> m_emojiCodeMap;
+    Guarded<QMap<QString, QString>> m_emoticonMap;
+    Guarded<QMap<QString, QString>> m_emoticonTextMap;
+    Guarded<QMap<int, QString>> m_emojiTextMap;
+    Guarded<QMap<QString, int>> m_emojiCodeMap;
 
     QMap<QString, QString> m_functionSwitches;
     bool m_functionSwitchesSet = false;

@@ -6,7 +6,7 @@ namespace {
 
 const HostSlots& slotsOrInitial()
 {
-    static const HostSlots initial;
+    static const auto& initial = *new HostSlots;
     const GlobalData* context = CommonFun::getGlobalData();
     return context ? *context : initial;
 }

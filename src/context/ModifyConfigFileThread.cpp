@@ -3,12 +3,17 @@
 #include "context/CommonFun.h"
 #include "platform/Settings.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <memory>
 
 namespace {
 
 std::atomic<CModifyConfigFile*> knownWriter{nullptr};
+
+/// How often a writer that is being destroyed looks whether the application object is still there.
+constexpr unsigned long kApplicationCheckMs = 100;
 
 int normalised(int format)
 {
@@ -39,10 +44,18 @@ CModifyConfigFile::~CModifyConfigFile()
     CModifyConfigFile* self = this;
     knownWriter.compare_exchange_strong(self, nullptr);
 
-    // Queued, so that the thread ends after the last write.
-    QMetaObject::invokeMethod(
-        this, [this] { m_thread.quit(); }, Qt::QueuedConnection);
-    m_thread.wait();
+    // Qt carries out queued calls only while an application object lives. With one, the thread ends after the last
+    // write queued. Without one, none ever made or already gone, nothing queued can be written any more, so the thread
+    // is stopped at once; and so it is if the application goes while its last writes wait.
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            this, [this] { m_thread.quit(); }, Qt::QueuedConnection);
+    else
+        m_thread.quit();
+    while (!m_thread.wait(kApplicationCheckMs)) {
+        if (!QCoreApplication::instance())
+            m_thread.quit();
+    }
 }
 
 CModifyConfigFile* CModifyConfigFile::instance()

@@ -7,7 +7,8 @@
 #include <QVariant>
 
 /// Writes settings on a thread of its own, in the order in which any thread asked for them. The host creates it and
-/// stores it in the context. A store that cannot be written is not reported.
+/// stores it in the context. A store that cannot be written is not reported. The writes are queued calls, which Qt
+/// carries out only while an application object exists.
 ///
 /// With the format kIniFormat, `file` is an INI file in UTF-8; with any other it is a key of the system's own store.
 class CModifyConfigFile : public QObject
@@ -19,7 +20,8 @@ public:
     static constexpr int kIniFormat = 1;
 
     CModifyConfigFile();
-    /// Carries out the writes that are still queued.
+    /// Carries out the writes that are still queued, while there is an application object to deliver them; without
+    /// one they are dropped.
     ~CModifyConfigFile() override;
 
     /// The first writer that the context has held, for as long as it exists; null while there is none.

@@ -90,15 +90,16 @@ ThemeData builtInTheme()
 
 ThemeData CommonFun::currentTheme()
 {
-    if (callContext(&GlobalData::getTheme).isEmpty())
-        callContext(&GlobalData::setTheme, builtInTheme());
-    return callContext(&GlobalData::getTheme);
+    GlobalData* const context = getGlobalData();
+    if (!context)
+        return {};
+    const ThemeData theme = context->getTheme();
+    return theme.isEmpty() ? context->setThemeIfEmpty(builtInTheme()) : theme;
 }
 
 void CommonFun::updateTheme(const ThemeData& theme)
 {
-    if (!callContext(&GlobalData::getTheme).isEmpty())
-        callContext(&GlobalData::setTheme, theme);
+    callContext(&GlobalData::replaceThemeIfSet, theme);
 }
 
 QString CommonFun::hexToRgbText(const QString& text)

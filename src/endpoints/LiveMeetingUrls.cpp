@@ -94,7 +94,7 @@ QHash<QString, Texts> buildUrlsByKey()
 
 QString ServiceUrl::getLiveMeetingUrl(QString key)
 {
-    static const QHash<QString, Texts> urlsByKey = buildUrlsByKey();
+    static const auto& urlsByKey = *new QHash<QString, Texts>(buildUrlsByKey());
 
     const auto urls = urlsByKey.constFind(key);
     return urls != urlsByKey.cend() ? urls->current() : QString();

@@ -34,7 +34,7 @@ std::vector<Texts> buildUrls()
 
 QString currentUrl(Row row)
 {
-    static const std::vector<Texts> urls = buildUrls();
+    static const auto& urls = *new std::vector<Texts>(buildUrls());
     return urls[static_cast<size_t>(row)].current();
 }
 
@@ -48,7 +48,7 @@ QString currentUrl(Row row)
 
 QString ServiceUrl::getScreenShareHost()
 {
-    static const Texts hosts = kScreenShare;
+    static const auto& hosts = *new Texts(kScreenShare);
     return hosts.current();
 }
 
@@ -64,6 +64,6 @@ int ServiceUrl::getAppServerPort()
 
 QString ServiceUrl::getOauthClientId()
 {
-    static const QString clientId = kOauthClientId;
+    static const auto& clientId = *new QString(kOauthClientId);
     return clientId;
 }

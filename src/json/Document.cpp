@@ -63,13 +63,13 @@ std::optional<Json::Value> parse(const QString& text)
 
 QString compact(const Json::Value& value)
 {
-    static const Json::StreamWriterBuilder writers = [] {
+    static const auto& writers = *new Json::StreamWriterBuilder([] {
         Json::StreamWriterBuilder builder;
         builder["indentation"] = "";
         builder["commentStyle"] = "None";
         builder["emitUTF8"] = true;
         return builder;
-    }();
+    }());
     return QString::fromStdString(Json::writeString(writers, value));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <atomic>
 #include <thread>
 
 using testing::ElementsAre;
@@ -103,6 +104,48 @@ TEST_F(Context, TablesAddedFromTwoThreadsAreAllKnown)
 
     for (int table = 0; table < kTables; ++table)
         ASSERT_TRUE(context().containsMsgTable(QString::number(table))) << table;
+}
+
+TEST_F(Context, OtherThreadsReadTheProfileAndTheEmoticonMapsWholeWhileTheHostReplacesThem)
+{
+    constexpr int kRounds = 20000;
+    const QStringList names{"first", "second"};
+    const auto profileOf = [](const QString& name) {
+        MyProfileData profile;
+        profile.vcardInfo.nickname = name;
+        profile.vcardInfo.accountno = name + " number";
+        return profile;
+    };
+
+    std::atomic<bool> hostIsDone{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        const QStringList nothingOrAName = QStringList{""} + names;
+        while (!hostIsDone) {
+            const MyProfileData profile = CommonFun::getMyProfile();
+            const QString number = profile.vcardInfo.accountno;
+            const QStringList seen{
+                profile.vcardInfo.nickname,           number.left(number.indexOf(" number")),
+                CommonFun::getIntKeyName(0x1F600),    QString::number(CommonFun::getEmojiCodePoint("/:ej1f600:")),
+                CommonFun::getEmotionName("/:smile"), CommonFun::htmlToText("<b>:)</b>")};
+            if (!nothingOrAName.contains(seen[0]) || seen[1] != seen[0] || !nothingOrAName.contains(seen[2]) ||
+                !QStringList{"0", "128512", "128513"}.contains(seen[3]) || !nothingOrAName.contains(seen[4]) ||
+                !QStringList{"<b>:)</b>", "<b>[first]</b>", "<b>[second]</b>"}.contains(seen[5]))
+                ++torn;
+        }
+    });
+    for (int round = 0; round < kRounds; ++round) {
+        const QString& name = names[round % 2];
+        context().setMyProfile(profileOf(name));
+        context().setEmojiTextMap({{0x1F600, name}, {0x1F601 + round % 2, name}});
+        context().setEmojiCodeMap({{"/:ej1f600:", 0x1F600 + round % 2}, {name, round}});
+        context().setEmoticonMap({{"/:smile", name}, {"/:" + name, name}});
+        context().setEmoticonTextMap({{":)", name}, {name, name}});
+    }
+    hostIsDone = true;
+    reader.join();
+
+    EXPECT_EQ(torn, 0);
 }
 
 TEST_F(Context, ContactsAreInsertedOnlyByPutAndTheEmptyIdRemovesAll)

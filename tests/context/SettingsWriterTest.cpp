@@ -4,6 +4,7 @@
 #include "support/ContextFixture.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSemaphore>
 
 namespace {
@@ -89,6 +90,30 @@ TEST_F(SettingsWriter, ReleaseCarriesOutQueuedWritesAndLaterOnesAreDropped)
     CommonFun::changeConfigValue(file, "/g/k", "late", kIni);
     CommonFun::changeConfigValuesNow(file, {{"/g/k", "late"}}, kIni);
     EXPECT_EQ(readFile(file), "[g]\nk=50\n");
+}
+
+TEST(SettingsWriterWithoutAnApplication, IsReleasedWhenTheApplicationIsGoneOrWasNeverMade)
+{
+    constexpr int kLongerThanAnyRelease = 60'000;
+    struct Ending
+    {
+        const char* how;
+        QByteArray written; ///< What was queued after the application had gone is dropped.
+    };
+    for (const Ending& ending : {Ending{"none", "[written]\natOnce=2\n"},
+                                 Ending{"gone", "[written]\natOnce=2\nwhileTheApplicationLived=1\n"}}) {
+        SCOPED_TRACE(ending.how);
+        const QString file = homePath(QString(ending.how) + ".ini");
+        QProcess host;
+        host.start(RELEASE_CONFIG_WRITER, {file, ending.how});
+        const bool hasEnded = host.waitForFinished(kLongerThanAnyRelease);
+        if (!hasEnded)
+            host.kill();
+        ASSERT_TRUE(hasEnded) << "the release does not return";
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(host.exitCode(), EXIT_SUCCESS);
+        EXPECT_EQ(readFile(file), ending.written);
+    }
 }
 
 TEST_F(SettingsWriter, MigrationShortensRoomIdsAndCopiesTheOtherGroups)

@@ -3,7 +3,42 @@
 
 #include <QColor>
 
+#include <atomic>
+#include <thread>
+
 using Theme = ContextFixture;
+
+namespace {
+
+/// Fields from every part of the record: names, colours, pictures, bubbles and style sheets.
+constexpr QString ThemeData::*kSomeFields[] = {&ThemeData::themeKey,
+                                               &ThemeData::themeName,
+                                               &ThemeData::mainColor,
+                                               &ThemeData::color61,
+                                               &ThemeData::previewImage,
+                                               &ThemeData::iconAppNewHover,
+                                               &ThemeData::leftBubbleBorderImage,
+                                               &ThemeData::rightBubbleBorderWidth,
+                                               &ThemeData::checkBoxStyle,
+                                               &ThemeData::radioButtonDisabledStyle};
+
+QStringList someFields(const ThemeData& theme)
+{
+    QStringList fields;
+    for (const auto field : kSomeFields)
+        fields.append(theme.*field);
+    return fields;
+}
+
+/// The record with each of those fields changed.
+ThemeData otherThan(ThemeData theme)
+{
+    for (const auto field : kSomeFields)
+        (theme.*field).prepend("grey ");
+    return theme;
+}
+
+} // namespace
 
 TEST(NoContext, HasNoTheme)
 {
@@ -28,6 +63,40 @@ TEST_F(Theme, GreenOneIsInstalledOnFirstRequestAndOnlyThenCanBeUpdated)
     CommonFun::updateTheme(grey);
     EXPECT_EQ(CommonFun::currentTheme().themeKey, "ThemeGrey");
     EXPECT_EQ(CommonFun::currentTheme().mainColor, "");
+}
+
+TEST_F(Theme, OtherThreadsInstallAndReadOneThemeWholeWhileTheHostSetsItsOwn)
+{
+    constexpr int kRounds = 20000;
+    const QStringList green = someFields(CommonFun::currentTheme());
+    const ThemeData grey = otherThan(CommonFun::currentTheme());
+    const QStringList greyFields = someFields(grey);
+
+    std::atomic<bool> hostIsDone{false};
+    std::atomic<int> torn{0};
+    const auto view = [&] {
+        while (!hostIsDone) {
+            const QStringList seen = someFields(CommonFun::currentTheme());
+            if (seen != green && seen != greyFields)
+                ++torn;
+        }
+    };
+    std::thread viewA(view);
+    std::thread viewB(view);
+
+    int overwritten = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        context().setTheme({}); // The views install the built-in theme again.
+        context().setTheme(grey);
+        if (someFields(context().getTheme()) != greyFields)
+            ++overwritten;
+    }
+    hostIsDone = true;
+    viewA.join();
+    viewB.join();
+
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(overwritten, 0) << "the built-in theme took the place of the host's";
 }
 
 TEST(ThemeRecord, BubbleImageNeedsFourSlicesBeforeItsLastDot)

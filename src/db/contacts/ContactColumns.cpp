@@ -112,8 +112,8 @@ QStringList allNames()
 
 const ContactColumns& ContactColumns::all()
 {
-    static const auto* const columns = new ContactColumns(allNames());
-    return *columns;
+    static const auto& columns = *new ContactColumns(allNames());
+    return columns;
 }
 
 ContactColumns::ContactColumns(const QStringList& names)
@@ -151,8 +151,9 @@ sql::Fields ContactColumns::fields(const FriendData& contact) const
 QMap<QString, FriendData> briefContacts(const QSqlDatabase& db, const QString& table, const QString& rest,
                                         const QVariantList& arguments)
 {
-    static const ContactColumns brief({"nickname", "accountuid", "accountno", "photoname", "isemployee", "companycode",
-                                       "mysetname", "extension2", "namePY", "firstNameLatterPY"});
+    static const auto& brief =
+        *new ContactColumns({"nickname", "accountuid", "accountno", "photoname", "isemployee", "companycode",
+                             "mysetname", "extension2", "namePY", "firstNameLatterPY"});
     const auto read = [](const sql::Row& row) { return brief.read(row); };
     const QString select =
         "SELECT a.jid, " + brief.selectList("b") + " FROM " + table + " a LEFT JOIN localfriendNew b ON a.jid = b.jid ";

@@ -10,8 +10,8 @@ constexpr char kTable[] = "friendsblacklist";
 
 const ContactColumns& columns()
 {
-    static const ContactColumns kept(
-        {"nickname", "accountno", "signature", "samllversion", "photoname", "companycode"});
+    static const auto& kept =
+        *new ContactColumns({"nickname", "accountno", "signature", "samllversion", "photoname", "companycode"});
     return kept;
 }
 
