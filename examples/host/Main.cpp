@@ -1,4 +1,5 @@
-// The least that a client does with the messages that it receives: decode, save, read back, show and search.
+// The least that a client does with the messages that it receives: decode, save, read back, show and search; then
+// it signs out, signs in as the other side of the chat, saves what that account received, and ends.
 //
 //     velmora_host [FOLDER]
 //
@@ -95,13 +96,13 @@ DBMessageSave decode(const Json::Value& received)
     return message;
 }
 
-void saveReceived()
+void saveReceived(const QStringList& received)
 {
     QList<DBMessageSave> messages;
-    for (const char* text : kReceived) {
+    for (const QString& text : received) {
         try {
-            if (const std::optional<Json::Value> received = json::parse(text))
-                messages.append(decode(*received));
+            if (const std::optional<Json::Value> envelope = json::parse(text))
+                messages.append(decode(*envelope));
         } catch (const Json::LogicError& error) { // A value of the wrong type
             std::fprintf(stderr, "A message is malformed: %s\n", error.what());
         }
@@ -125,6 +126,14 @@ void print(const char* heading, const QList<DBMessageSave>& messages)
     }
 }
 
+QStringList allReceived()
+{
+    QStringList texts;
+    for (const char* text : kReceived)
+        texts.append(QString::fromUtf8(text));
+    return texts;
+}
+
 /// Answers whether every step went well.
 bool chat(GlobalData& context)
 {
@@ -133,13 +142,35 @@ bool chat(GlobalData& context)
         return false;
     std::printf("Account folder: %s\n", qUtf8Printable(UserConfig::instance()->accountFolder));
 
-    saveReceived();
+    saveReceived(allReceived());
     const QList<DBMessageSave> conversation = DBMessage::selectMessagesByJid(kOwnId, kChatId, 0, /*all*/ true);
     const QList<DBMessageSave> matches = DBMessage::searchAllMessages("lunch", /*period*/ 0);
     print("Chat with Ben", conversation);
     print("Search for \"lunch\"", matches);
 
     return statistics.Exit() == 0 && conversation.size() == int(std::size(kReceived)) && !matches.isEmpty();
+}
+
+/// Signs out, and in as the other side of the chat, which receives the same messages in a session of its own. What
+/// the workers hold at a sign-out is stored first, in the account that it was handed over for.
+bool changeAccount(GlobalData& context, CurrentUserInfo& user)
+{
+    DB::closeAllDB();
+    user.accountId = kChatId;
+    if (!openAccount(context, kChatId))
+        return false;
+
+    QStringList received = allReceived();
+    received.replaceInStrings("\"sid\": \"ada_ben\"", "\"sid\": \"ben_ada\"");
+    const QString last = received.takeLast();
+    saveReceived(received);
+    const QList<DBMessageSave> conversation = DBMessage::selectMessagesByJid(kChatId, kOwnId, 0, /*all*/ true);
+    print("Signed in as Ben, the chat with Ada", conversation);
+
+    // Handed over and not waited for: the sign-out at the end stores it.
+    if (const std::optional<Json::Value> envelope = json::parse(last))
+        DBMessageOperateThread::instance()->batchSaveMessage({decode(*envelope)});
+    return conversation.size() == received.size();
 }
 
 } // namespace
@@ -173,10 +204,11 @@ int main(int argc, char** argv)
     CommonFun::setGlobalData(&context);
     CommonFun::currentTheme(); // Installs the built-in theme, which gives links their colour.
 
-    const bool succeeded = chat(context);
+    const bool succeeded = chat(context) && changeAccount(context, user);
     if (!succeeded)
         std::fputs("A step failed; see host.log.\n", stderr);
 
+    // The end: every write handed over is stored, the settings are written, and the context goes.
     DB::closeAllDB();
     CommonFun::releaseConfigWriter();
     CommonFun::setGlobalData(nullptr);
