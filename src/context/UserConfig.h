@@ -7,7 +7,8 @@
 /// The signed-in account on this machine: where its files lie, and its settings from "newConfig.ini".
 ///
 /// At sign-in the host calls loadMessageFileLocation and loadUserSettings, and then stores the record in the context.
-/// There is no lock: no other thread may read it during a load.
+/// There is no lock: no other thread of the host may read it during a load. The library's threads never read it: they
+/// read the copy that the openers take (OpenAccount).
 struct UserConfig
 {
     UserConfig();

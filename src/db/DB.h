@@ -14,12 +14,13 @@ public:
     /// that is not valid (isValidAccountId) is logged at ERROR and refused, by every opener.
     ///
     /// The host's order is: load and register UserConfig and the current user, call this, then open the session, duu
-    /// and agent files. Writes go to the paths in UserConfig, so those must agree with the folder given here.
+    /// and agent files. Each opener takes copies of both records (OpenAccount): pooled writes go to the paths in that
+    /// copy of UserConfig, so those must agree with the folder given here.
     static bool openDB(const QString& accountId, const QString& baseFolder, bool createIfMissing);
     /// Closes basicInfo.db, and the pooled connections of every file.
     static void closeDB();
-    /// Closes all six files. Wait for the workers first: a request that comes later goes to the file that UserConfig
-    /// names by then.
+    /// Has every worker carry out the writes queued so far and drop the queued queries, waits for what runs, then
+    /// closes all six files. A write that comes later goes to the same account's files, through the pool.
     static void closeAllDB();
 
     /// The write getter: the calling thread's pooled connection.
