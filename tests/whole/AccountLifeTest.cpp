@@ -57,13 +57,7 @@ private:
 
 QList<FriendData> contacts(const QString& prefix, int count, const QString& nickname)
 {
-    QList<FriendData> list;
-    for (int number = 0; number < count; ++number) {
-        FriendData contact(prefix + QString::number(number));
-        contact.vcardInfo.nickname = nickname;
-        list.append(contact);
-    }
-    return list;
+    return numberedContacts(prefix, count, nickname);
 }
 
 SessionData session(const QString& id)

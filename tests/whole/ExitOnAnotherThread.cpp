@@ -9,6 +9,7 @@
 // the workers before that handler. Every contact of the run carries its name as its nickname.
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "support/TestAccount.h"
+#include "whole/Messages.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
@@ -28,13 +29,7 @@ QSemaphore heldWorker;
 
 QList<FriendData> contacts(const QString& run, int batch)
 {
-    QList<FriendData> list;
-    for (int number = 0; number < kBatchSize; ++number) {
-        FriendData contact(run + '-' + QString::number(batch) + '-' + QString::number(number));
-        contact.vcardInfo.nickname = run;
-        list.append(contact);
-    }
-    return list;
+    return numberedContacts(run + '-' + QString::number(batch) + '-', kBatchSize, run);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/DBMessageSave.h"
+#include "records/FriendData.h"
 
 #include <QList>
 
@@ -17,4 +18,16 @@ inline QList<DBMessageSave> numberedMessages(const QString& chatId, int first, i
         messages.append(message);
     }
     return messages;
+}
+
+/// Contacts whose ids are the prefix followed by 0, 1 and so on, each with the nickname.
+inline QList<FriendData> numberedContacts(const QString& prefix, int count, const QString& nickname)
+{
+    QList<FriendData> contacts;
+    for (int number = 0; number < count; ++number) {
+        FriendData contact(prefix + QString::number(number));
+        contact.vcardInfo.nickname = nickname;
+        contacts.append(contact);
+    }
+    return contacts;
 }

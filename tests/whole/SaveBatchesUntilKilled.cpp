@@ -9,6 +9,7 @@
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
 #include "support/TestAccount.h"
+#include "whole/Messages.h"
 
 #include <QCoreApplication>
 
@@ -34,13 +35,7 @@ QList<DBMessageSave> messagesOf(const QString& batchName, int batchSize)
 
 QList<FriendData> contactsOf(const QString& batchName, int batchSize)
 {
-    QList<FriendData> contacts;
-    for (int number = 0; number < batchSize; ++number) {
-        FriendData contact(batchName + '-' + QString::number(number));
-        contact.vcardInfo.nickname = batchName;
-        contacts.append(contact);
-    }
-    return contacts;
+    return numberedContacts(batchName + '-', batchSize, batchName);
 }
 
 } // namespace
