@@ -3,8 +3,10 @@
 
 #include <QApplication>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -12,6 +14,7 @@ constexpr int kRepetitions = 7;
 constexpr double kLeastSeconds = 0.2;
 constexpr char kWork[] = "/work";
 constexpr char kBaseline[] = "/baseline";
+constexpr char kDebugLibraryWarning[] = "Library was built as DEBUG";
 
 /// The limits by the name of their figure.
 std::map<std::string, double>& limits()
@@ -25,6 +28,25 @@ class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
     MedianReporter() : ConsoleReporter(OO_None) {}
+
+    /// The machine, without the benchmark library's warning that it "was built as DEBUG": Debian builds it with its
+    /// assertions on. They run between the timings; the timed loop lies in the library's header and is built
+    /// optimised with this program, so the figures are not affected.
+    bool ReportContext(const Context& context) override
+    {
+        std::ostream& errors = GetErrorStream();
+        std::ostringstream basics;
+        SetErrorStream(&basics);
+        const bool reported = ConsoleReporter::ReportContext(context);
+        SetErrorStream(&errors);
+
+        std::istringstream lines(basics.str());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(kDebugLibraryWarning) == std::string::npos)
+                errors << line << '\n';
+        }
+        return reported;
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -40,14 +62,25 @@ public:
         }
     }
 
-    void printRatios() const
+    /// Prints each figure that was measured with its verdict, and answers how many are over their limit. A figure is
+    /// judged as it is printed, to two decimals.
+    int printRatios() const
     {
+        int measured = 0;
+        int over = 0;
         for (const auto& [name, limit] : limits()) {
             const auto work = m_medians.find(name + kWork);
             const auto baseline = m_medians.find(name + kBaseline);
-            if (work != m_medians.end() && baseline != m_medians.end())
-                std::printf("ratio %s %.2f limit %g\n", name.c_str(), work->second / baseline->second, limit);
+            if (work == m_medians.end() || baseline == m_medians.end())
+                continue;
+            const double ratio = std::round(work->second / baseline->second * 100) / 100;
+            const bool isOver = ratio > limit;
+            std::printf("ratio %s %.2f limit %g %s\n", name.c_str(), ratio, limit, isOver ? "over" : "within");
+            ++measured;
+            over += int{isOver};
         }
+        std::printf("%d of %d %s over the limit\n", over, measured, measured == 1 ? "figure" : "figures");
+        return over;
     }
 
     bool failed() const { return m_failed; }
@@ -80,6 +113,6 @@ int main(int argc, char** argv)
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    return reporter.failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    const int over = reporter.printRatios();
+    return reporter.failed() || over > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -16,7 +16,7 @@ constexpr int kOversampling = 2;
 
 /// A picture with more pixels is decoded at about the size that the result needs, so that the memory follows the
 /// result. Smaller ones are decoded whole, as they are.
-constexpr qint64 kPixelsDecodedWhole = 4096 * 4096;
+constexpr qint64 kPixelsDecodedWhole = qint64{4096} * 4096;
 
 constexpr int kNinePatchFirstBand = 10;
 constexpr int kNinePatchMiddleBand = 9;

@@ -1,11 +1,23 @@
 #pragma once
 
+#include "records/CServiceNumData.h"
 #include "records/EnvironmentType.h"
+#include "records/FriendData.h"
+#include "records/HostRecords.h"
+#include "records/ImageRefData.h"
+#include "records/MucData.h"
+#include "records/SessionData.h"
+#include "records/ThemeData.h"
 
+#include <QColor>
+#include <QFont>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <string>
 
@@ -16,32 +28,16 @@ class DBConnectPool;
 class DBMessageOperateThread;
 class DuuDBOperateThread;
 class GlobalData;
-class QColor;
 class QDate;
 class QDateTime;
 class QDir;
-class QFont;
 class QFontMetrics;
-class QPixmap;
-class QPoint;
 class QRect;
 class QSize;
-class QVariant;
 class QWidget;
 class QWindow;
 class SessionDBOperateThread;
-struct ColorEntry;
-struct CServiceNumData;
-struct FourStrings;
-struct FriendData;
-struct ImageRefData;
 struct MessageData;
-struct MucData;
-struct MyProfileData;
-struct SessionSettingData;
-struct SevenStrings;
-struct SixStringsAndInt;
-struct ThemeData;
 struct UserConfig;
 
 /// The library's static functions, by topic. Each topic names the source that defines it.

@@ -4,9 +4,12 @@
 #include "context/HostSlots.h"
 #include "context/RecordMaps.h"
 #include "records/EnvironmentType.h"
+#include "records/FriendData.h"
+#include "records/ThemeData.h"
 
 #include <QMap>
 #include <QMutex>
+#include <QNetworkRequest>
 #include <QString>
 
 #include <atomic>
@@ -23,11 +26,8 @@ class DBMessageOperateThread;
 class DuuDBOperateThread;
 class LogFile;
 class QFont;
-class QNetworkRequest;
 class QSqlDatabase;
 class SessionDBOperateThread;
-struct MyProfileData;
-struct ThemeData;
 struct UserConfig;
 
 /// The host's record of the signed-in user.

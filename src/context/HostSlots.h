@@ -1,6 +1,8 @@
 #pragma once
 
 #include "records/EmptyText.h"
+#include "records/HostRecords.h"
+#include "records/ThemeData.h"
 
 #include <QList>
 #include <QMap>
@@ -9,11 +11,6 @@
 
 class QObject;
 class QSqlDatabase;
-struct FourStrings;
-struct IntAndSixStrings;
-struct SevenStrings;
-struct SixStringsAndInt;
-struct ThemeData;
 
 /// The part of the context that the library only stores and hands back: the meaning of these values is the host's.
 /// There is no lock. The records are those of records/HostRecords.h.

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "records/CServiceNumData.h"
+#include "records/FriendData.h"
+#include "records/HostRecords.h"
+#include "records/MucData.h"
+#include "records/SessionData.h"
+
 #include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-
-struct ColorEntry;
-struct CServiceNumData;
-struct FriendData;
-struct MucData;
-struct SessionSettingData;
 
 /// The part of the context that keeps records in memory, by id. Only the colour entries are guarded by a lock.
 ///

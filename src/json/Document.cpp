@@ -3,6 +3,8 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <cmath>
+
 namespace json {
 namespace {
 
@@ -32,6 +34,60 @@ QString unescapeNonAscii(const QString& escaped)
     return text;
 }
 
+bool isNonFinite(const Json::Value& value)
+{
+    return value.type() == Json::realValue && !std::isfinite(value.asDouble());
+}
+
+bool hasComment(const Json::Value& value)
+{
+    return value.hasComment(Json::commentBefore) || value.hasComment(Json::commentAfterOnSameLine) ||
+           value.hasComment(Json::commentAfter);
+}
+
+/// Whether the value can be written as it is: with finite reals only and without comments.
+bool isPlain(const Json::Value& value)
+{
+    if (isNonFinite(value) || hasComment(value))
+        return false;
+    for (const Json::Value& child : value) // A scalar has no children.
+        if (!isPlain(child))
+            return false;
+    return true;
+}
+
+/// A copy that every JSON reader takes back as the same value. A real that JSON cannot carry (an infinity or NaN)
+/// becomes null, which reads as 0: the writers would put 1e+9999, which no reader takes, and the whole document would
+/// be lost with it. Comments are left out, since a host's value may hold some, and the indented writer puts no line
+/// break after one that ends in a blank: the next line would become part of the comment.
+Json::Value plain(const Json::Value& value)
+{
+    if (isNonFinite(value))
+        return Json::nullValue;
+    if (value.isArray()) {
+        Json::Value array(Json::arrayValue);
+        for (const Json::Value& element : value)
+            array.append(plain(element));
+        return array;
+    }
+    if (value.isObject()) {
+        Json::Value object(Json::objectValue);
+        for (auto member = value.begin(); member != value.end(); ++member)
+            object[member.name()] = plain(*member);
+        return object;
+    }
+    Json::Value scalar;
+    scalar.copyPayload(value);
+    return scalar;
+}
+
+/// The writer's result for the value, made plain first where it needs to be.
+template <typename Write>
+std::string written(const Json::Value& value, Write write)
+{
+    return isPlain(value) ? write(value) : write(plain(value));
+}
+
 /// The reader stops after the first value, whatever follows. An object is a body even then, but any other value with
 /// words after it is only the start of a sentence.
 bool isWholeDocument(const Json::Value& root, const QByteArray& utf8)
@@ -50,7 +106,9 @@ std::optional<Json::Value> parse(const QString& text)
     const QByteArray utf8 = text.toUtf8();
     Json::Value root;
     try {
-        if (!Json::Reader().parse(utf8.constBegin(), utf8.constEnd(), root))
+        // Comments are accepted and dropped: what was read is written again without them.
+        constexpr bool kCollectComments = false;
+        if (!Json::Reader().parse(utf8.constBegin(), utf8.constEnd(), root, kCollectComments))
             return std::nullopt;
     } catch (const Json::Exception&) {
         return std::nullopt; // Nested too deeply.
@@ -70,12 +128,14 @@ QString compact(const Json::Value& value)
         builder["emitUTF8"] = true;
         return builder;
     }());
-    return QString::fromStdString(Json::writeString(writers, value));
+    return QString::fromStdString(
+        written(value, [](const Json::Value& ready) { return Json::writeString(writers, ready); }));
 }
 
 QString indented(const Json::Value& value)
 {
-    return unescapeNonAscii(QString::fromStdString(Json::StyledWriter().write(value)));
+    const std::string text = written(value, [](const Json::Value& ready) { return Json::StyledWriter().write(ready); });
+    return unescapeNonAscii(QString::fromStdString(text));
 }
 
 Json::Value string(const QString& text)

@@ -2,6 +2,8 @@
 
 #include "records/DynamicPostData.h"
 #include "records/ImageMsgContent.h"
+#include "records/ServiceMsgContent.h"
+#include "records/SimpleMsgContents.h"
 
 #include <QList>
 #include <QString>
@@ -11,8 +13,6 @@
 namespace Json {
 class Value;
 }
-struct LinkMsgContent;
-struct ServiceMsgContent;
 
 /// A service account's article among the favorites.
 struct FavoriteServiceContent

@@ -15,6 +15,7 @@ struct LocationMsgContent
     /// False when the text is not JSON. A value of the wrong type throws Json::LogicError, and the fields before it
     /// stay assigned.
     bool fromJson(const QString& text);
+    /// A coordinate that is not finite is written as null, which reads back as 0.
     QString toJson() const;
 
     /// The chat view's link to the marker page of the map service; empty for an unknown one. The caller replaces @X@

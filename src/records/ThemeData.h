@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
-
-class QColor;
 
 /// A theme of the client's views: colours, image names and pieces of style sheet. Entries that are named by their
 /// position are read only by the host.

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <limits>
+
 using testing::ElementsAre;
 
 namespace {
@@ -193,4 +195,25 @@ TEST(Meeting, TimesAreLocalAndLeftOutWhenTheyAreNone)
     meeting.start = "tomorrow";
     EXPECT_THAT(parsed(meeting.toJson()).getMemberNames(),
                 ElementsAre("ctr", "ctrN", "md", "r", "rId", "rN", "rt", "s", "tp"));
+}
+
+TEST(Location, APointOffTheMapStillBringsItsAddress)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const double latitude : {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()}) {
+        LocationMsgContent place;
+        place.la = latitude;
+        place.lo = 118;
+        place.ad = "here";
+        place.mapType = LocationMsgContent::Amap;
+        const QString written = place.toJson();
+        SCOPED_TRACE(written.toStdString());
+        EXPECT_EQ(written, R"({"ad":"here","la":null,"lo":118.0,"mapType":1})");
+        EXPECT_TRUE(isStrictJson(written));
+
+        LocationMsgContent read;
+        read.la = 7;
+        ASSERT_TRUE(read.fromJson(written));
+        EXPECT_EQ(std::tie(read.la, read.lo, read.ad, read.mapType), std::tuple(0.0, 118.0, "here", 1));
+    }
 }

@@ -2,6 +2,9 @@
 #include "records/FavoriteData.h"
 #include "records/ServiceMsgContent.h"
 #include "records/SimpleMsgContents.h"
+#include "records/TextMsgContent.h"
+
+#include <limits>
 
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -187,4 +190,57 @@ TEST(DynamicPost, ABodyMayArriveAsAnObject)
     const DynamicFeedData& feed = *item.dynamicFeed();
     EXPECT_THAT(feed.card, FieldsAre("", "", "", "u", false));
     EXPECT_EQ(feed.create + feed.nickName + feed.employeeCode + feed.photoName, "1700000000123nep");
+}
+
+TEST(Favorites, ACommentInTheContentLeavesTheKeptCopyAsItWasRead)
+{
+    // Before a member, an element, a nested object with its closing bracket, and a closing bracket alone.
+    for (const char* content :
+         {R"({"content":"c"@,"hlink":"https://shown.example","title":"t"})",
+          R"({"hlink":"https://shown.example","imgs":[1@,2],"title":"t"})",
+          R"({"hlink":"https://shown.example","title":"t"@,"x":{"hlink":"https://opened.example"@}})",
+          R"({"extra":{"a":1@},"hlink":"https://shown.example","title":"t"})"}) {
+        SCOPED_TRACE(content);
+        FavoriteData item = favorite("serviceMessage", commented(content));
+        EXPECT_EQ(item.serviceContent()->hlink, "https://shown.example");
+        EXPECT_EQ(item.contentJson, favorite("serviceMessage", uncommented(content)).contentJson);
+
+        item.readServiceContentText(item.contentJson);
+        EXPECT_EQ(item.serviceContent()->hlink, "https://shown.example");
+        EXPECT_EQ(item.serviceContent()->title, "t");
+    }
+}
+
+TEST(Favorites, ACommentInABodyLeavesTheBodyAsItWasSent)
+{
+    for (const char* body : {R"({"img":"i"@,"t":"sent"})", R"({"t":"sent","x":[1@,2]})",
+                             R"({"t":"sent"@,"x":{"t":"other"@}})", R"({"p":{"a":1@},"t":"sent"})"}) {
+        SCOPED_TRACE(body);
+        const auto item = [&](const char* kind, const QString& content) {
+            return favorite(kind, R"({"subType":2,"type":5,"body":)" + content + "}");
+        };
+        const QString kept = item("chatMessage", commented(body)).chatContent()->body;
+        EXPECT_EQ(kept, item("chatMessage", uncommented(body)).chatContent()->body);
+        EXPECT_EQ(decoded<TextMsgContent>(kept).t, "sent");
+        EXPECT_EQ(item("dynamicMessage", commented(body)).dynamicFeed()->link.t, "sent");
+    }
+}
+
+TEST(DynamicPost, APointOffTheMapStillBringsThePost)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const double latitude : {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()}) {
+        DynamicPostData post;
+        post.creater = "a";
+        post.content = "c";
+        post.lat = latitude;
+        post.lng = 2.5;
+        const QString written = FavoriteData::toJson(favoriteOf(post));
+        SCOPED_TRACE(written.toStdString());
+        EXPECT_TRUE(isStrictJson(written));
+        ASSERT_TRUE(json::parse(written));
+
+        const DynamicFeedData feed = *decoded<FavoriteData>(parsed(written)).dynamicFeed();
+        EXPECT_EQ(std::tie(feed.creater, feed.content, feed.lat, feed.lng), std::tuple("a", "c", 0.0, 2.5));
+    }
 }

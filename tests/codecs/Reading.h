@@ -3,6 +3,8 @@
 #include "json/Document.h"
 #include "support/Testing.h"
 
+#include <QJsonDocument>
+
 inline Json::Value parsed(const QString& text)
 {
     return json::parse(text).value();
@@ -32,4 +34,25 @@ QList<Value> each(const Items& items, Value Item::*field)
     for (const Item& item : items)
         values.append(item.*field);
     return values;
+}
+
+/// Whether a reader that keeps strictly to JSON, with no comments and no infinities, takes the text.
+inline bool isStrictJson(const QString& text)
+{
+    QJsonParseError error{};
+    QJsonDocument::fromJson(text.toUtf8(), &error);
+    return error.error == QJsonParseError::NoError;
+}
+
+/// The text with a line comment in place of each '@'. The comment ends in a blank, which once made the indented
+/// writer leave out the line break after it.
+inline QString commented(const QString& text)
+{
+    return QString(text).replace('@', " // note \n");
+}
+
+/// The same text without the comments.
+inline QString uncommented(const QString& text)
+{
+    return QString(text).remove('@');
 }

@@ -62,6 +62,24 @@ TEST_F(ServiceAccount, TheStoredMenuIsRewrittenOnlyWhenANodeIsAdded)
         EXPECT_EQ(described(update, account).menuJson, account.menuJson) << update;
 }
 
+TEST_F(ServiceAccount, ACommentInTheMenuLeavesTheStoredMenuAsItWasRead)
+{
+    // Before a member, an element, a nested object with its closing bracket, and a closing bracket alone.
+    for (const char* menu :
+         {R"([{"leaf":true@,"name":"Pay","value":"https://shown.example"}])",
+          R"([{"leaf":true,"name":"Help"}@,{"leaf":true,"name":"Pay","value":"https://shown.example"}])",
+          R"([{"leaf":true,"name":"Pay","value":"https://shown.example"@,"x":{"value":"https://opened.example"@}}])",
+          R"([{"leaf":true,"name":"Pay","value":"https://shown.example"@}])"}) {
+        SCOPED_TRACE(menu);
+        const CServiceNumData account = described(R"({"menuList":)" + commented(menu) + "}");
+        EXPECT_EQ(account.menuJson, described(R"({"menuList":)" + uncommented(menu) + "}").menuJson);
+
+        CServiceNumData stored;
+        stored.parseMenuJson(account.menuJson);
+        EXPECT_EQ(each(stored.menus, &ServiceMenuNode::value), each(account.menus, &ServiceMenuNode::value));
+    }
+}
+
 TEST_F(ServiceAccount, AChannelIsReplacedWholeOrNotAtAll)
 {
     const CServiceNumData account = described(R"({"channel":{"id":"c1","name":"客服","photoName":"p","welcome":"w",

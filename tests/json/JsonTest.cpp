@@ -1,6 +1,11 @@
+#include "codecs/Reading.h"
 #include "json/Document.h"
 #include "json/Lenient.h"
 #include "support/Testing.h"
+
+#include <json/reader.h>
+
+#include <limits>
 
 TEST(Json, ParsesOnlyWhatIsJson)
 {
@@ -78,5 +83,41 @@ TEST(Json, LenientGettersReadTheWrongTypeAsAbsent)
         EXPECT_EQ(json::integer(root, "k"), 0);
         EXPECT_EQ(json::integer64(root, "k"), 0);
         EXPECT_EQ(json::array(root, "k").size(), 0U);
+    }
+}
+
+TEST(Json, RealsThatJsonCannotCarryAreWrittenAsNull)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    Json::Value value;
+    value["a"] = kInfinity;
+    value["b"] = -kInfinity;
+    value["c"] = std::numeric_limits<double>::quiet_NaN();
+    value["d"].append(kInfinity);
+    value["e"] = 1.5;
+
+    EXPECT_EQ(json::compact(value), R"({"a":null,"b":null,"c":null,"d":[null],"e":1.5})");
+    for (const QString& written : {json::compact(value), json::indented(value)}) {
+        SCOPED_TRACE(written.toStdString());
+        EXPECT_TRUE(isStrictJson(written));
+        EXPECT_EQ(json::compact(json::parse(written).value()), R"({"a":null,"b":null,"c":null,"d":[null],"e":1.5})");
+    }
+}
+
+TEST(Json, ACommentIsReadButNeverWrittenAgain)
+{
+    // Before a member, an element, a nested object and a closing bracket.
+    for (const char* text :
+         {R"({"a":1@,"b":2,"c":3})", R"([1@,2,3])", R"({"a":1,"c":3@,"z":{"b":2}})", R"({"a":{"b":2@},"c":3})"}) {
+        SCOPED_TRACE(text);
+        const Json::Value read = json::parse(commented(text)).value();
+        const QString written = json::indented(read);
+        EXPECT_EQ(written, json::indented(json::parse(uncommented(text)).value()));
+        EXPECT_EQ(json::compact(json::parse(written).value()), json::compact(read));
+
+        // A value that a host has read itself, comments and all.
+        Json::Value withComments;
+        ASSERT_TRUE(Json::Reader().parse(commented(text).toStdString(), withComments));
+        EXPECT_EQ(json::indented(withComments), written);
     }
 }

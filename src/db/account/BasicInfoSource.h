@@ -2,6 +2,8 @@
 
 #include "db/Table.h"
 
+#include <QStringList>
+
 /// basicInfo.db, attached to another file's connection for the one-time copy. A table that cannot be copied is left
 /// out, silently, and the others go on.
 class BasicInfoSource
