@@ -7,10 +7,10 @@
 // HOW is "return" or "exit", with the context registered to the end; "example" or "example-exit", which close the
 // files and unregister the context first, as the example host does, and then return or call exit; "exit-elsewhere",
 // where the main thread runs the event loop and another thread queues and calls exit; "second-application", which
-// queues half of the batches under one application object, destroys it, and queues the rest under a second one, then
-// waits for the workers. Each also saves one duu message for each batch, whose content is the run's name. With
-// "no-application" it makes no application object, and saves one duu and one agent message from a thread of its own
-// instead.
+// queues a third of the batches under one application object, destroys it, queues another third with none, and the
+// rest under a second one, then waits for the workers. Each also saves one duu message for each batch, whose content is
+// the run's name. With "no-application" it makes no application object, and saves one duu and one agent message from a
+// thread of its own instead.
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
@@ -81,10 +81,11 @@ int endAfterASecondApplication(int argc, char** argv, const QString& run)
     {
         const QCoreApplication first(argc, argv);
         account.openAccount("me");
-        queueBatches(run, 0, kBatches / 2);
+        queueBatches(run, 0, kBatches / 3);
     }
+    queueBatches(run, kBatches / 3, 2 * kBatches / 3); // With no application object at all.
     const QCoreApplication second(argc, argv);
-    queueBatches(run, kBatches / 2, kBatches);
+    queueBatches(run, 2 * kBatches / 3, kBatches);
     for (QObject* worker : allWorkers())
         waitFor(worker);
     return EXIT_SUCCESS;
