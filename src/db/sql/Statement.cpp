@@ -24,6 +24,8 @@ bool isRead(const QString& text)
 Statement::Statement(const QSqlDatabase& db, const QString& text, Origin origin)
     : m_query(db.driver()->createResult()), m_prepared(prepare(db, text))
 {
+    if (!isRead(text))
+        m_writer = Writer::of(db.driver());
     // A write that cannot run is told, unless the transaction that it belongs to has told why already.
     if (!db.isOpen() && !refusal() && !isRead(text))
         m_prepared = m_prepared.orLog("sql::Statement,ERROR:" + text.left(60), origin).asLogged();
@@ -50,6 +52,19 @@ Result Statement::prepare(const QSqlDatabase& db, const QString& text)
     return m_query.prepare(wellFormed(text)) ? Result::success() : Result::failure(m_query.lastError().text());
 }
 
+bool Statement::takeTurn()
+{
+    if (!m_writer.file)
+        return true;
+    m_turn.emplace(m_writer);
+    if (m_turn->outcome())
+        return true;
+    m_turnFailure = m_turn->outcome();
+    m_turn.reset();
+    m_refusal = &m_turnFailure;
+    return false;
+}
+
 const Result* Statement::refusal() const
 {
     return Transaction::refusal(m_query.driver());
@@ -65,6 +80,7 @@ Result Statement::finish()
     const QSqlError error = m_query.lastError();
     const int changedRows = m_query.isSelect() ? 0 : m_query.numRowsAffected();
     m_query.finish();
+    m_turn.reset();
     if (!error.isValid())
         return Result::success(changedRows);
 
