@@ -56,3 +56,39 @@ TEST_F(WritersTakeTurns, HostStoresBehindABusyWorkerAreAllStored)
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_history"),
                 ElementsAre(QString::number(kBatches * kBatchSize)));
 }
+
+TEST_F(WritersTakeTurns, AThreadInABatchStillWritesThroughItAndFailsOnItsOtherConnection)
+{
+    sql::Transaction batch(DBMsgRecord::getThreadDatabase());
+    EXPECT_TRUE(sql::run(batch, "INSERT INTO msgrecord (id) VALUES ('batch')"));
+    // Its own lock: the turn is this thread's already, and SQLite refuses the second writer.
+    const sql::Result other = sql::run(DBMsgRecord::getDatabase(), "INSERT INTO msgrecord (id) VALUES ('other')");
+    EXPECT_FALSE(other);
+    EXPECT_THAT(other.error(), Holds("database is locked"));
+    other.markLogged();
+    EXPECT_TRUE(batch.commit());
+    EXPECT_THAT(messageSql("SELECT id FROM msgrecord"), ElementsAre("batch"));
+}
+
+TEST_F(WritersTakeTurns, TwoThreadsInBatchesOfTwoFilesWaitingForEachOtherEndBoth)
+{
+    basicInfoSql("CREATE TABLE crossing (thread)");
+    sessionSql("CREATE TABLE crossing (thread)");
+    std::promise<void> bothBegun[2];
+    const auto crossing = [&](int self, const QSqlDatabase& own, const std::function<QSqlDatabase()>& other) {
+        sql::Transaction batch(own);
+        bothBegun[self].set_value();
+        bothBegun[1 - self].get_future().wait();
+        // Each waits for the other's turn, no longer than the busy timeout; one of them may then get it.
+        sql::run(other(), "INSERT INTO crossing VALUES (?)", self).markLogged();
+        return bool(batch.commit());
+    };
+    auto basic = std::async(std::launch::async, [&] {
+        return crossing(0, DB::getThreadDatabase(), [] { return SessionDBManager::getThreadDatabase(); });
+    });
+    auto session = std::async(std::launch::async, [&] {
+        return crossing(1, SessionDBManager::getThreadDatabase(), [] { return DB::getThreadDatabase(); });
+    });
+    EXPECT_TRUE(basic.get());
+    EXPECT_TRUE(session.get());
+}
