@@ -1,7 +1,10 @@
 #include "db/Connections.h"
 
+#include "db/sql/WriteTurn.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <atomic>
@@ -9,6 +12,9 @@
 namespace {
 
 constexpr int kDefaultBusyTimeoutMs = 30'000;
+/// How much of a transaction's changed pages a connection keeps in memory, in KiB, before it writes them to the file.
+/// Writing them takes the file's exclusive lock, which would keep readers out until the commit.
+constexpr int kUnwrittenChangesKiB = 64 * 1024;
 std::atomic<int> busyTimeoutMs{kDefaultBusyTimeoutMs};
 
 } // namespace
@@ -40,8 +46,13 @@ QSqlDatabase openDatabase(const QString& connectionName, const QString& path)
     QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", connectionName);
     connection.setDatabaseName(path);
     connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(busyTimeout()));
-    if (!connection.open())
+    if (!connection.open()) {
         closeDatabase(connection);
+        return connection;
+    }
+    sql::takeTurnsOn(connection, busyTimeout());
+    // The journal and synchronous modes stay as they are: other builds open the same files.
+    QSqlQuery(connection).exec("PRAGMA cache_spill = -" + QString::number(kUnwrittenChangesKiB));
     return connection;
 }
 

@@ -79,10 +79,11 @@ TEST_F(FileFaults, FullDiskIsLoggedSparesEarlierMessagesAndIsRecoveredFrom)
 {
     save(numberedMessages("old", 0, 50));
 
-    // The first batch fails at its commit; the second outgrows SQLite's cache and fails half way.
+    // The first batch fails at its commit; the second outgrows the changes that a connection keeps in memory (64 MiB),
+    // so that SQLite writes them early, and fails half way.
     const QString large(10'000, 'x');
     const QList<DBMessageSave> batches[] = {numberedMessages("new", 0, 20, large),
-                                            numberedMessages("newer", 0, 300, large)};
+                                            numberedMessages("newer", 0, 400, QString(100'000, 'x'))};
     for (const QList<DBMessageSave>& batch : batches) {
         const FileSizeLimit fullDisk(QFileInfo(accountFile("localDataNew.db")).size() + 200'000);
         save(batch);
@@ -94,7 +95,7 @@ TEST_F(FileFaults, FullDiskIsLoggedSparesEarlierMessagesAndIsRecoveredFrom)
     for (const QList<DBMessageSave>& batch : batches)
         save(batch);
     EXPECT_THAT(takeErrors(), IsEmpty());
-    for (const auto& [chat, count] : {std::pair{"old", "50"}, {"new", "20"}, {"newer", "300"}})
+    for (const auto& [chat, count] : {std::pair{"old", "50"}, {"new", "20"}, {"newer", "400"}})
         EXPECT_THAT(messageSql(QString("SELECT count(*) FROM msgrecord_") + chat), ElementsAre(count));
 }
 

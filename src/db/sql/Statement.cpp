@@ -24,6 +24,8 @@ bool isRead(const QString& text)
 Statement::Statement(const QSqlDatabase& db, const QString& text, Origin origin)
     : m_query(db.driver()->createResult()), m_text(text), m_isPrepareDue(db.isOpen())
 {
+    if (!isRead(text))
+        m_writer = Writer::of(db.driver());
     if (db.isOpen())
         return;
     m_prepared = Result::failure(QStringLiteral("database not open"));
@@ -55,6 +57,19 @@ bool Statement::isPrepared()
     return m_prepared;
 }
 
+bool Statement::takeTurn()
+{
+    if (!m_writer.file)
+        return true;
+    m_turn.emplace(m_writer);
+    if (m_turn->outcome())
+        return true;
+    m_turnFailure = m_turn->outcome();
+    m_turn.reset();
+    m_refusal = &m_turnFailure;
+    return false;
+}
+
 const Result* Statement::refusal() const
 {
     return Transaction::refusal(m_query.driver());
@@ -71,6 +86,7 @@ Result Statement::finish()
     const bool isWrite = !m_query.isSelect();
     const int changedRows = isWrite ? m_query.numRowsAffected() : 0;
     m_query.finish();
+    m_turn.reset();
     if (!error.isValid()) {
         if (isWrite)
             afterWrite(m_query.driver());

@@ -3,6 +3,7 @@
 #include "db/sql/ConnectionUse.h"
 #include "db/sql/Result.h"
 #include "db/sql/Value.h"
+#include "db/sql/WriteTurn.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -36,6 +37,8 @@ private:
 ///
 /// On a connection that is not open a statement fails with "database not open". A write is then logged at ERROR from
 /// the caller's place, once for the statement, unless its transaction has told so already; a read fails quietly.
+///
+/// A write outside a transaction takes its turn among the file's writers in this process while it runs (WriteTurn).
 class Statement
 {
 public:
@@ -91,7 +94,7 @@ private:
     bool execute(const Arguments&... arguments)
     {
         m_refusal = refusal();
-        if (m_refusal || !isPrepared())
+        if (m_refusal || !isPrepared() || !takeTurn())
             return false;
         (bind(arguments), ...);
         return m_query.exec();
@@ -103,9 +106,14 @@ private:
     /// Set while a transaction of this thread on the connection could not begin.
     const Result* refusal() const;
 
+    /// A write waits for its turn, which its transaction holds already, until it is finished.
+    bool takeTurn();
     Result finish();
 
     ConnectionUse m_use;
+    Writer m_writer; ///< Empty for a read.
+    std::optional<WriteTurn> m_turn;
+    Result m_turnFailure = Result::success();
     QSqlQuery m_query;
     QString m_text;
     bool m_isPrepareDue;

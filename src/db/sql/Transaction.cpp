@@ -38,11 +38,20 @@ Transaction::Transaction(const QSqlDatabase& db, Origin origin) : m_db(db), m_dr
     if (m_isNested)
         m_firstFailure = outer->second.failures.size();
 
-    if (!db.isOpen())
+    if (!db.isOpen()) {
         m_outcome = Result::failure(QStringLiteral("database not open"));
-    else
-        m_outcome = execute(db, m_isNested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+    } else if (m_isNested) {
+        m_outcome = execute(db, "SAVEPOINT nested");
+    } else {
+        // The writers of the process take turns, so that SQLite's busy timeout is only for other processes.
+        m_turn.emplace(Writer::of(m_driver));
+        m_outcome = m_turn->outcome();
+        if (m_outcome)
+            m_outcome = execute(db, "BEGIN IMMEDIATE");
+    }
     m_isActive = m_outcome;
+    if (!m_isActive)
+        m_turn.reset();
     if (m_isNested)
         return;
     if (m_isActive) {
@@ -89,6 +98,7 @@ Result Transaction::commit()
 
     const Result stored = tellFailures();
     end();
+    m_turn.reset();
     return stored;
 }
 
@@ -154,6 +164,7 @@ void Transaction::rollBack()
     } else {
         execute(m_db, "ROLLBACK");
     }
+    m_turn.reset();
 }
 
 void Transaction::end()

@@ -2,8 +2,11 @@
 
 #include "db/sql/ConnectionUse.h"
 #include "db/sql/Result.h"
+#include "db/sql/WriteTurn.h"
 
 #include <QSqlDatabase>
+
+#include <optional>
 
 namespace sql {
 
@@ -11,8 +14,10 @@ namespace sql {
 /// is committed.
 ///
 /// It takes the write lock at once, since a read followed by a write would fail beside a second writer instead of
-/// waiting. Read through the batch while it lasts: another connection does not see its rows, and may wait for it.
-/// Inside another transaction on the same connection it joins that one, and a roll-back undoes only its own part.
+/// waiting. Before that it waits for its turn among the writers of the file in this process (WriteTurn), and holds the
+/// turn until it has committed or rolled back. Read through the batch while it lasts: another connection does not see
+/// its rows, and may wait for it. Inside another transaction on the same connection it joins that one, and a roll-back
+/// undoes only its own part.
 ///
 /// When it cannot begin (another process held the lock for longer than the busy timeout, or the connection is not
 /// open, whatever its driver), the reason is logged once at ERROR from the caller's place, and no statement of this
@@ -55,6 +60,7 @@ private:
     void end();
 
     ConnectionUse m_use;
+    std::optional<WriteTurn> m_turn; ///< Of the outermost transaction, from before its beginning to its end.
     QSqlDatabase m_db;
     const QSqlDriver* m_driver;
     Origin m_origin;
