@@ -55,11 +55,6 @@ QString OpenAccount::Record::pathOf(int kind) const
     }
 }
 
-bool OpenAccount::Record::holds(const QString& filePath) const
-{
-    return !folder.isEmpty() && QDir::cleanPath(QFileInfo(filePath).absolutePath()) == folder;
-}
-
 std::shared_ptr<const OpenAccount::Record> OpenAccount::current()
 {
     Records& all = records();

@@ -29,8 +29,6 @@ public:
 
         /// The path of a pooled connection's kind; empty when the account was opened without a paths record.
         QString pathOf(int kind) const;
-        /// Whether a file lies in the account's folder.
-        bool holds(const QString& filePath) const;
     };
 
     /// Taken whole.
