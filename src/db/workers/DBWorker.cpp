@@ -243,17 +243,22 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
     if (kind == Kind::Query && (ending || isDroppedQuery()))
         return;
 
-    const QMutexLocker lock(&m_mutex);
-    const RunningOn running(m_runningOn);
-    Run run = runOnce(invoke, request);
-    if (run == Run::FileMoved) {
-        // The move was told. The file is opened anew, and the request run there once more, if its account is still
-        // the open one: a second failure is logged by the statement.
-        DatabaseFile::reopenMoved();
+    Run run = Run::Dropped;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const RunningOn running(m_runningOn);
         run = runOnce(invoke, request);
-        if (run == Run::FileMoved)
-            VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the file moved again, the request is dropped";
+        if (run == Run::FileMoved) {
+            // The move was told. The file is opened anew, and the request run there once more, if its account is
+            // still the open one: a second failure is logged by the statement.
+            DatabaseFile::reopenMoved();
+            run = runOnce(invoke, request);
+            if (run == Run::FileMoved)
+                VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the file moved again, the request is dropped";
+        }
     }
+    // Told once the mutex is free: a receiver on this thread may make another request, or end the process, whose end
+    // carries out this worker's queue on this very thread.
     if (run == Run::Done && answer)
         answer(answerData);
 }
@@ -292,6 +297,8 @@ void DBWorker::carryOutQueue()
 {
     // Without an application object no queued request is delivered.
     if (QCoreApplication::instance()) {
+        if (ending && thread() == &m_thread && QThread::currentThread() == &m_thread)
+            handOverTheQueue();
         const quint64 number = ++m_marks;
         QThread* const home = thread();
         if (home == QThread::currentThread()) {
@@ -301,7 +308,7 @@ void DBWorker::carryOutQueue()
             const auto delivered = std::make_shared<QSemaphore>();
             QCoreApplication::postEvent(this, new QueueMark(number, delivered));
             // The worker's own thread always delivers; the application's may be waiting for this one.
-            if (!delivered->tryAcquire(1, home == &m_thread ? -1 : kApplicationThreadWaitMs))
+            if (!delivered->tryAcquire(1, home == QCoreApplication::instance()->thread() ? kApplicationThreadWaitMs : -1))
                 VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: the application's thread does not deliver "
                                    << metaObject()->className() << "'s queue, what it holds may be lost";
         }
@@ -311,6 +318,14 @@ void DBWorker::carryOutQueue()
     if (m_runningOn != QThread::currentThread()) {
         const QMutexLocker wait(&m_mutex);
     }
+}
+
+void DBWorker::handOverTheQueue()
+{
+    // Never destroyed: it serves until the process has ended.
+    auto* const carrier = new QThread;
+    moveToThread(carrier);
+    carrier->start();
 }
 
 void DBWorker::finish()

@@ -13,8 +13,9 @@
 ///
 /// A request is a method that any thread may call. It emits signal_X, which runs slot_X on the thread that the worker
 /// lives in: at once on that thread, queued and in order from any other. A slot holds the worker's mutex and calls one
-/// store operation. A write gives no answer; a query answers with a result signal, emitted once under the mutex from
-/// the run that counts, so a receiver on the worker's own thread must not make a request from it.
+/// store operation. A write gives no answer; a query answers with a result signal, emitted once from the run that
+/// counts, after the mutex is released: a receiver on the worker's own thread may make another request, or end the
+/// process.
 ///
 /// A request belongs to the account that was open when it was made (OpenAccount). It runs bound to that account, on
 /// connections opened at its paths, or, once another account has been opened, not at all: it is dropped with one ERROR
@@ -128,6 +129,9 @@ private:
 
     /// Carries out the queue up to now, queries aside, and waits for what runs.
     void carryOutQueue();
+    /// Moves the worker, with its queue, to a new thread. The process ends on the worker's own thread, which has
+    /// destroyed its thread-local objects, the database layer's among them, and can carry out no more requests.
+    void handOverTheQueue();
     /// Then stops the thread of its own, if any.
     void finish();
 
