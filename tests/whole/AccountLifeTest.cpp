@@ -12,6 +12,7 @@
 #include "whole/Messages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSemaphore>
@@ -266,6 +267,34 @@ TEST_F(AccountLife, SettingsLoadedWhileWorkersRunNeverMoveARow)
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre(QString::number(kBatches)));
     signIn("other");
     EXPECT_THAT(messageSql("SELECT name FROM sqlite_master WHERE name = 'msgrecord_chat'"), IsEmpty());
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(AccountLife, SigningOutAndInAgainLeavesThreadsAndDescriptorsLevel)
+{
+    const auto entriesOf = [](const char* folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    };
+    int round = 0;
+    const auto signOutAndIn = [&] {
+        DB::closeAllDB();
+        openAccount("me");
+        const QString name = QString::number(++round);
+        DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", round, 1));
+        BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(contacts(name, 1, name));
+        SessionDBOperateThread::instance()->saveUnreadSession(name);
+        DuuDBOperateThread::instance()->saveDuuMsg(duu(name, name));
+        awaitAll();
+    };
+
+    signOutAndIn();
+    const int threads = entriesOf("/proc/self/task");
+    const int descriptors = entriesOf("/proc/self/fd");
+    while (round < 10)
+        signOutAndIn();
+    EXPECT_EQ(entriesOf("/proc/self/task"), threads);
+    EXPECT_EQ(entriesOf("/proc/self/fd"), descriptors);
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("10"));
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 

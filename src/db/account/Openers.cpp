@@ -117,7 +117,7 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
         VELMORA_LOG(Info) << " DB::createTable";
     }
     // The statics that the workers need, the database layer's among them, exist now.
-    finishWorkersAtExit(ExitRegistration::Again);
+    finishWorkersAtExit(ExitRegistration::AccountOpened);
     return true;
 }
 

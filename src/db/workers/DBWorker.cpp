@@ -45,6 +45,8 @@ std::vector<DBWorker*> everyWorker()
 
 /// Set when the process ends: from then on queries are dropped, and once every queue is carried out nothing more is.
 std::atomic<bool> ending{false};
+/// While no application object exists, after one did: the threads of the workers stay stopped.
+std::atomic<bool> paused{false};
 
 QEvent::Type registeredType()
 {
@@ -132,7 +134,7 @@ void carryOutForTheContext()
 
 DBWorker::DBWorker(QObject* parent) : QObject(parent)
 {
-    finishWorkersAtExit();
+    finishWorkersAtExit(ExitRegistration::WorkerMade);
     OpenAccount::setPeriodListener(&markQueues);
     GlobalData::setRequestsAwaiter(&carryOutForTheContext);
     m_queuedPeriod = OpenAccount::current()->period;
@@ -164,7 +166,9 @@ void DBWorker::finishAll()
 
 void DBWorker::pauseThreads()
 {
+    paused = true;
     for (DBWorker* worker : everyWorker()) {
+        const QMutexLocker lock(&worker->m_threadMutex);
         if (worker->thread() == &worker->m_thread && QThread::currentThread() != &worker->m_thread)
             worker->stopThread();
     }
@@ -174,19 +178,40 @@ void DBWorker::resumeThreads()
 {
     if (ending || !QCoreApplication::instance())
         return;
+    paused = false;
     for (DBWorker* worker : everyWorker()) {
-        if (worker->thread() == &worker->m_thread)
+        const QMutexLocker lock(&worker->m_threadMutex);
+        if (worker->m_isServing && worker->thread() == &worker->m_thread)
             worker->m_thread.start();
     }
+}
+
+void DBWorker::startServing()
+{
+    if (m_isServing)
+        return;
+    const QMutexLocker lock(&m_threadMutex);
+    if (m_isServing.exchange(true))
+        return;
+    if (thread() == &m_thread && QCoreApplication::instance() && !paused && !ending)
+        m_thread.start();
+}
+
+void DBWorker::takeRequest()
+{
+    startServing();
 }
 
 void DBWorker::connectLikeNamed()
 {
     const QByteArray slotPrefix = "slot_";
     const QMetaObject& worker = *metaObject();
+    const QMetaMethod takeRequest = staticMetaObject.method(staticMetaObject.indexOfMethod("takeRequest()"));
 
     for (int index = worker.methodOffset(); index < worker.methodCount(); ++index) {
         const QMetaMethod slot = worker.method(index);
+        if (slot.methodType() == QMetaMethod::Signal && !(slot.attributes() & QMetaMethod::Cloned))
+            connect(this, slot, this, takeRequest, Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
         // A default argument gives a shorter clone, which would carry the request out a second time.
         if (!slot.name().startsWith(slotPrefix) || slot.attributes() & QMetaMethod::Cloned)
             continue;
@@ -200,8 +225,6 @@ void DBWorker::connectLikeNamed()
 void DBWorker::startThread()
 {
     moveToThread(&m_thread);
-    if (QCoreApplication::instance())
-        m_thread.start();
 }
 
 void DBWorker::stopThread()
@@ -331,6 +354,7 @@ void DBWorker::handOverTheQueue()
 void DBWorker::finish()
 {
     carryOutQueue();
+    const QMutexLocker lock(&m_threadMutex);
     if (m_thread.isRunning() && QThread::currentThread() != &m_thread)
         stopThread();
 }

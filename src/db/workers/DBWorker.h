@@ -47,6 +47,10 @@ public:
     /// Starts them again once an application object exists.
     static void resumeThreads();
 
+    /// Starts the worker's own thread, if it has one, unless it runs already: the first request does so, and the
+    /// context when it hands the worker out. A worker that nobody asks anything runs no thread.
+    void startServing();
+
 protected:
     explicit DBWorker(QObject* parent);
 
@@ -56,7 +60,8 @@ protected:
     /// caller's thread.
     Qt::ConnectionType requestConnection() const { return m_requestConnection; }
 
-    /// Moves the worker to a thread of its own, which runs while an application object exists.
+    /// Moves the worker to a thread of its own, which runs from its first request on, while an application object
+    /// exists.
     void startThread();
     /// Waits for the request that runs. A worker that has started its thread calls this in its destructor.
     void stopThread();
@@ -108,6 +113,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// Connected directly to every signal of the worker: runs on the thread that makes the request.
+    Q_INVOKABLE void takeRequest();
+
     enum class Kind { Write, Query };
     using Invoke = void (*)(void*);
 
@@ -137,6 +145,8 @@ private:
 
     QMutex m_mutex;
     QThread m_thread;
+    QMutex m_threadMutex;               ///< Starts and stops the thread of its own.
+    std::atomic<bool> m_isServing{false}; ///< Since the first request, or since the context handed it out.
     Qt::ConnectionType m_requestConnection = Qt::AutoConnection;
     quint64 m_queuedPeriod = 0;                 ///< The account period of the requests that the queue delivers now.
     std::atomic<quint64> m_marks{0};            ///< Of the drains so far, each posted into the queue.
