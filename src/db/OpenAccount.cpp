@@ -26,7 +26,8 @@ Records& records()
     return *all;
 }
 
-std::atomic<void (*)(quint64)> periodListener{nullptr};
+using PeriodListener = void (*)(const std::shared_ptr<const OpenAccount::Record>&);
+std::atomic<PeriodListener> periodListener{nullptr};
 
 thread_local const OpenAccount::Binding* innermostBinding = nullptr;
 
@@ -92,15 +93,15 @@ void OpenAccount::opened(const QString& folder)
     std::unique_ptr<sql::ConnectionsIdle> idle;
     if (isAnother) {
         idle = std::make_unique<sql::ConnectionsIdle>();
-        if (void (*const listener)(quint64) = periodListener)
-            listener(record->period);
+        if (const PeriodListener listener = periodListener)
+            listener(record);
     }
     Records& all = records();
     const QMutexLocker lock(&all.mutex);
     all.current = std::move(record);
 }
 
-void OpenAccount::setPeriodListener(void (*listener)(quint64 period))
+void OpenAccount::setPeriodListener(void (*listener)(const std::shared_ptr<const Record>& record))
 {
     periodListener = listener;
 }
@@ -113,7 +114,8 @@ struct OpenAccount::Binding::Copies
 
     explicit Copies(const Record& record)
         : config(record.config), user(record.user),
-          bound(record.hasConfig ? &config : nullptr, record.hasUser ? &user : nullptr)
+          bound(record.hasConfig ? &config : nullptr, record.hasUser ? &user : nullptr,
+                record.period != current()->period)
     {
     }
 };

@@ -28,6 +28,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -196,36 +197,52 @@ TEST_F(AccountLife, AQuickChangeOfAccountKeepsEachAccountsRowsInItsOwnFiles)
                 ElementsAre("me|" + QString::number(kBatches * kBatchSize)));
 }
 
-TEST_F(AccountLife, RequestsQueuedWhenAnotherAccountOpensAreDropped)
+TEST_F(AccountLife, WritesQueuedWhenAnotherAccountOpensAreStoredInTheirOwnAccountsFiles)
 {
-    openAccount("b");
-    DBMuc::saveMucMember("room", {MucMemberData("member-of-b")});
-    openAccount("a");
-    takeErrors();
+    for (const bool signsOutFirst : {false, true}) {
+        SCOPED_TRACE(signsOutFirst ? "signed out first" : "not signed out");
+        const QString next = signsOutFirst ? "c" : "b";
+        openAccount(next);
+        DBMuc::saveMucMember("room", {MucMemberData("member-of-" + next)});
+        openAccount("a");
+        if (signsOutFirst)
+            DB::closeAllDB();
+        takeErrors();
 
-    QObject receiver;
-    QStringList answered;
-    QObject::connect(
-        BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_getLocalRoomMembersDataResult,
-        &receiver,
-        [&](const QString&, const QMap<QString, MucMemberData>& members) { answered.append(members.keys()); });
+        QObject receiver;
+        QStringList answered;
+        QObject::connect(
+            BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_getLocalRoomMembersDataResult,
+            &receiver,
+            [&](const QString&, const QMap<QString, MucMemberData>& members) { answered.append(members.keys()); });
 
-    Gate gate;
-    requestOneOfEachKind("a");
-    std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
-    openAccount("b"); // Without signing out first: nothing of a's queue is carried out.
-    gate.open();
-    awaitAll();
+        Gate gate;
+        requestOneOfEachKind("a");
+        std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); })
+            .get();
+        openAccount(next); // Nothing of a's queue has been carried out yet.
+        gate.open();
+        awaitAll();
 
-    EXPECT_THAT(answered, IsEmpty());
-    EXPECT_THAT(storedOfEachKind(), IsEmpty());
-    EXPECT_THAT(takeErrors(), AllOf(SizeIs(9), Each(Holds("another account is open, the request is dropped"))));
+        EXPECT_THAT(answered, IsEmpty());
+        EXPECT_THAT(storedOfEachKind(), IsEmpty());
+        // What goes through the main connections of a's files, which are closed, fails as after a sign-out.
+        EXPECT_THAT(takeErrors(), UnorderedElementsAre(Holds("another account is open, the query is dropped"),
+                                                       Holds("database not open"), Holds("database not open"),
+                                                       Holds("database not open")));
 
-    // The next account's own requests are carried out as ever.
-    requestOneOfEachKind("b");
-    awaitAll();
-    EXPECT_THAT(storedOfEachKind(), SizeIs(8));
-    EXPECT_THAT(takeErrors(), IsEmpty());
+        // The next account's own requests are carried out as ever.
+        requestOneOfEachKind(next);
+        awaitAll();
+        EXPECT_THAT(storedOfEachKind(), SizeIs(8));
+        EXPECT_THAT(takeErrors(), IsEmpty());
+
+        signIn("a");
+        EXPECT_THAT(storedOfEachKind(), ElementsAre("message|a", "contact|a", "ding|a", "session|queued-a", "unread|unread-a"));
+        DB::closeAllDB();
+        for (const QString& account : {QString("a"), next})
+            QDir(baseFolder() + '/' + account).removeRecursively();
+    }
 }
 
 TEST_F(AccountLife, ASignInWhoseFilesAreNotOpenYetLeavesTheRequestsWithTheOpenAccount)

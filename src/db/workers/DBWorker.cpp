@@ -58,7 +58,10 @@ QEvent::Type registeredType()
 class PeriodBegins : public QEvent
 {
 public:
-    explicit PeriodBegins(quint64 number) : QEvent(type()), number(number) {}
+    explicit PeriodBegins(std::shared_ptr<const OpenAccount::Record> account)
+        : QEvent(type()), account(std::move(account))
+    {
+    }
 
     static QEvent::Type type()
     {
@@ -66,7 +69,7 @@ public:
         return registered;
     }
 
-    const quint64 number;
+    const std::shared_ptr<const OpenAccount::Record> account;
 };
 
 /// Posted by a drain: the queries before it are dropped, and its delivery tells the drain that the writes before it
@@ -114,12 +117,12 @@ private:
 /// The worker whose queued request this thread delivers.
 thread_local const DBWorker* delivering = nullptr;
 
-void markQueues(quint64 period)
+void markQueues(const std::shared_ptr<const OpenAccount::Record>& account)
 {
     Workers& registry = workers();
     const QMutexLocker lock(&registry.mutex);
     for (DBWorker* worker : registry.all)
-        QCoreApplication::postEvent(worker, new PeriodBegins(period));
+        QCoreApplication::postEvent(worker, new PeriodBegins(account));
 }
 
 /// What the context runs when it is unregistered or destroyed.
@@ -137,7 +140,7 @@ DBWorker::DBWorker(QObject* parent) : QObject(parent)
     finishWorkersAtExit(ExitRegistration::WorkerMade);
     OpenAccount::setPeriodListener(&markQueues);
     GlobalData::setRequestsAwaiter(&carryOutForTheContext);
-    m_queuedPeriod = OpenAccount::current()->period;
+    m_queuedAccount = OpenAccount::current();
     Workers& registry = workers();
     const QMutexLocker lock(&registry.mutex);
     registry.all.push_back(this);
@@ -245,7 +248,7 @@ void DBWorker::stayWithTheApplication()
 bool DBWorker::event(QEvent* event)
 {
     if (event->type() == PeriodBegins::type()) {
-        m_queuedPeriod = static_cast<const PeriodBegins*>(event)->number;
+        m_queuedAccount = static_cast<const PeriodBegins*>(event)->account;
         return true;
     }
     if (event->type() == QueueMark::type()) {
@@ -270,12 +273,12 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
     {
         const QMutexLocker lock(&m_mutex);
         const RunningOn running(m_runningOn);
-        run = runOnce(invoke, request);
+        run = runOnce(kind, invoke, request);
         if (run == Run::FileMoved) {
             // The move was told. The file is opened anew, and the request run there once more, if its account is
             // still the open one: a second failure is logged by the statement.
             DatabaseFile::reopenMoved();
-            run = runOnce(invoke, request);
+            run = runOnce(kind, invoke, request);
             if (run == Run::FileMoved)
                 VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the file moved again, the request is dropped";
         }
@@ -286,16 +289,21 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
         answer(answerData);
 }
 
-DBWorker::Run DBWorker::runOnce(Invoke invoke, void* request)
+DBWorker::Run DBWorker::runOnce(Kind kind, Invoke invoke, void* request)
 {
     // No connection closes and no account period begins while the request runs, so that a sign-out or a change of
     // account comes wholly before or after it.
     const sql::ConnectionUse use;
     std::shared_ptr<const OpenAccount::Record> account = OpenAccount::current();
-    // A request that does not come through the queue runs at once, in the period that is current.
-    if (delivering == this && m_queuedPeriod != account->period) {
-        logDropped("another account is open, the request is dropped");
-        return Run::Dropped;
+    // A request that came through the queue belongs to the account that was open, or last open, when it was made. One
+    // that does not runs at once, for the account open now.
+    if (delivering == this && m_queuedAccount->period != account->period) {
+        // Its answer would be taken for one about the account open now.
+        if (kind == Kind::Query) {
+            logDropped("another account is open, the query is dropped");
+            return Run::Dropped;
+        }
+        account = m_queuedAccount;
     }
 
     const OpenAccount::Binding binding(std::move(account));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "db/OpenAccount.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QThread>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -17,10 +20,11 @@
 /// counts, after the mutex is released: a receiver on the worker's own thread may make another request, or end the
 /// process.
 ///
-/// A request belongs to the account that was open when it was made (OpenAccount). It runs bound to that account, on
-/// connections opened at its paths, or, once another account has been opened, not at all: it is dropped with one ERROR
-/// line. While a request runs, no thread closes a connection and no other account period begins. A request whose file
-/// was moved or removed, before or while it ran, is run once more on the file now at the path.
+/// A request belongs to the account that was open, or last open, when it was made (OpenAccount). It runs bound to that
+/// account, on connections opened at its paths, even once another account has been opened; a query queued before
+/// another account opened is dropped with one ERROR line. While a request runs, no thread closes a connection and no
+/// other account period begins. A request whose file was moved or removed, before or while it ran, is run once more on
+/// the file now at the path.
 ///
 /// The library never destroys a worker: one that an open replaces goes on serving whoever holds them. Signing out, the
 /// end of the context, the end of the application object and the end of the process each have every worker carry out
@@ -129,8 +133,8 @@ private:
 
     /// Runs the request, once more after its file moved, and then tells the answer, if any.
     void carryOut(Kind kind, Invoke invoke, void* request, Invoke answer = nullptr, void* answerData = nullptr);
-    /// Runs it once, bound to the open account, unless it was made in another account period.
-    Run runOnce(Invoke invoke, void* request);
+    /// Runs it once, bound to the account that it was made for. A query made for an earlier account is dropped.
+    Run runOnce(Kind kind, Invoke invoke, void* request);
     /// Whether the queue delivers this query after a drain began that drops it.
     bool isDroppedQuery() const;
     void logDropped(const char* why);
@@ -148,7 +152,8 @@ private:
     QMutex m_threadMutex;               ///< Starts and stops the thread of its own.
     std::atomic<bool> m_isServing{false}; ///< Since the first request, or since the context handed it out.
     Qt::ConnectionType m_requestConnection = Qt::AutoConnection;
-    quint64 m_queuedPeriod = 0;                 ///< The account period of the requests that the queue delivers now.
+    /// The account of the requests that the queue delivers now.
+    std::shared_ptr<const OpenAccount::Record> m_queuedAccount;
     std::atomic<quint64> m_marks{0};            ///< Of the drains so far, each posted into the queue.
     quint64 m_marksDelivered = 0;               ///< Of the drains whose mark the queue has delivered.
     std::atomic<QThread*> m_runningOn{nullptr}; ///< The thread that carries out a request, if one runs.
