@@ -2,6 +2,7 @@
 
 #include "context/BoundAccount.h"
 #include "context/CommonFun.h"
+#include "context/Log.h"
 #include "db/DBConnectPool.h"
 #include "db/sql/ConnectionUse.h"
 
@@ -66,6 +67,26 @@ std::shared_ptr<const OpenAccount::Record> OpenAccount::current()
 std::shared_ptr<const OpenAccount::Record> OpenAccount::ofThisThread()
 {
     return innermostBinding ? innermostBinding->m_record : current();
+}
+
+bool OpenAccount::isNamedByThePathsRecord(const QString& folder)
+{
+    const UserConfig* const config = CommonFun::getUserContext();
+    if (!config)
+        return true;
+    const QString opened = cleanAbsolute(folder);
+    for (const QString* path : {&config->basicInfoDbPath, &config->messageDbPath, &config->sessionDbPath,
+                                &config->duuDbPath}) {
+        if (path->isEmpty())
+            continue;
+        const QString named = cleanAbsolute(QFileInfo(*path).path());
+        if (named != opened) {
+            VELMORA_LOG(Error) << "refused to open the files in \"" << opened << "\": the paths record names those in \""
+                               << named << "\"";
+            return false;
+        }
+    }
+    return true;
 }
 
 void OpenAccount::opened(const QString& folder)

@@ -36,6 +36,10 @@ public:
     /// The record of the request that this thread carries out, or else the current one.
     static std::shared_ptr<const Record> ofThisThread();
 
+    /// Whether the registered paths record, if any, names the files of this account folder. The openers refuse
+    /// another: its copies would take the pooled writes, and the account's settings and identity, to another account's
+    /// files. Logs such a refusal at ERROR, with both folders. On the host's thread.
+    static bool isNamedByThePathsRecord(const QString& folder);
     /// Told by each opener of an account's file before it opens the file, on the host's thread and while that thread
     /// runs no statement. Takes new copies of the paths record and the current user; another folder than the last
     /// begins a new period, of which the listener is told.

@@ -1,7 +1,10 @@
 // An account's life as a host lives it: signing out beside busy workers, another account signing in while requests
 // wait, and files that another program removes or replaces while the account is open.
 #include "context/UserConfig.h"
+#include "db/AgentDBManager.h"
 #include "db/DB.h"
+#include "db/DuuDBManager.h"
+#include "db/SessionDBManager.h"
 #include "db/rooms/DBMuc.h"
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
@@ -257,6 +260,29 @@ TEST_F(AccountLife, ASignInWhoseFilesAreNotOpenYetLeavesTheRequestsWithTheOpenAc
     signIn("me");
     EXPECT_THAT(storedOfEachKind(), SizeIs(8));
     EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(AccountLife, AnOpeningThatThePathsRecordDoesNotNameIsRefused)
+{
+    DB::closeAllDB();
+    // The record still names me's files: the host has not loaded you's.
+    const QString you = QDir::cleanPath(baseFolder() + "/you");
+    const QString me = QFileInfo(accountFile("basicInfo.db")).path();
+    EXPECT_FALSE(DB::openDB("you", baseFolder(), true));
+    SessionDBManager::openDB("you", baseFolder());
+    DuuDBManager::openDB("you", baseFolder());
+    AgentDBManager::openDB({}, "you", baseFolder());
+    DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", 1, 1, "after"));
+    awaitAll();
+
+    EXPECT_FALSE(QFile::exists(you));
+    EXPECT_THAT(takeErrors(), AllOf(SizeIs(4), Each(Holds("refused to open the files in \"" + you +
+                                                         "\": the paths record names those in \"" + me + "\""))));
+    // A write after the sign-out still goes to the last account, and the next one opens once its record is loaded.
+    EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat"), ElementsAre("after"));
+    openAccount("you");
+    EXPECT_TRUE(QFile::exists(accountFile("basicInfo.db")));
+    EXPECT_THAT(takeErrors().filter("refused"), IsEmpty());
 }
 
 TEST_F(AccountLife, SettingsLoadedWhileWorkersRunNeverMoveARow)

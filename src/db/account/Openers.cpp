@@ -28,14 +28,18 @@
 
 namespace {
 
-/// Nothing for an id that names no folder of its own below the base folder.
+/// Nothing for an id that names no folder of its own below the base folder, or for a folder that the paths record does
+/// not name.
 std::optional<QString> accountFolder(const QString& accountId, const QString& baseFolder)
 {
     if (!isValidAccountId(accountId)) {
         VELMORA_LOG(Error) << "refused to open the files of the account id \"" << accountId << "\"";
         return std::nullopt;
     }
-    return (baseFolder.isEmpty() ? CommonFun::getEnvFilesFolder() : baseFolder) + '/' + accountId;
+    const QString folder = (baseFolder.isEmpty() ? CommonFun::getEnvFilesFolder() : baseFolder) + '/' + accountId;
+    if (!OpenAccount::isNamedByThePathsRecord(folder))
+        return std::nullopt;
+    return folder;
 }
 
 /// Gives the context a new worker or pool.
@@ -124,7 +128,7 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
 void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
 {
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:begin";
-    if (!file().createIn(accountFolder))
+    if (!OpenAccount::isNamedByThePathsRecord(accountFolder) || !file().createIn(accountFolder))
         return;
 
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:1";
