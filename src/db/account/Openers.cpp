@@ -13,6 +13,7 @@
 #include "db/SessionDBManager.h"
 #include "db/account/SharedTables.h"
 #include "db/message/DBMsgRecord.h"
+#include "db/sql/HeldFile.h"
 #include "db/sql/Transaction.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
@@ -84,7 +85,7 @@ bool isLockFree(DatabaseFile& file)
     // A file that fails otherwise, such as a damaged one, opens as before: its stores then fail and tell why.
     sql::Transaction probe(file.connection());
     const sql::Result began = probe.commit();
-    return began || !began.error().startsWith(QLatin1String("database is locked"));
+    return began || !sql::isHeldFailure(began.error());
 }
 
 bool DB::openDB(const QString& accountId, const QString& baseFolder, bool createIfMissing)

@@ -5,6 +5,7 @@
 #include "db/DatabaseFile.h"
 #include "db/OpenAccount.h"
 #include "db/sql/ConnectionUse.h"
+#include "db/sql/HeldFile.h"
 #include "db/sql/MovedFile.h"
 #include "db/workers/Lifetime.h"
 
@@ -155,16 +156,36 @@ DBWorker::~DBWorker()
 
 void DBWorker::carryOutQueued()
 {
-    for (DBWorker* worker : everyWorker())
-        worker->carryOutQueue();
+    carryOutQueues(everyWorker());
 }
 
 void DBWorker::finishAll()
 {
     if (ending.exchange(true))
         return;
-    for (DBWorker* worker : everyWorker())
-        worker->finish();
+    const std::vector<DBWorker*> all = everyWorker();
+    carryOutQueues(all);
+    for (DBWorker* worker : all) {
+        const QMutexLocker lock(&worker->m_threadMutex);
+        if (worker->m_thread.isRunning() && QThread::currentThread() != &worker->m_thread)
+            worker->stopThread();
+    }
+}
+
+void DBWorker::carryOutQueues(const std::vector<DBWorker*>& all)
+{
+    // Every queue is marked first, so that the workers carry theirs out side by side, each file behind its own locks.
+    std::vector<Drain> drains;
+    drains.reserve(all.size());
+    for (DBWorker* worker : all)
+        drains.push_back(worker->markQueue());
+    // Then those that this thread delivers, since what they carry out may be what another worker waits for.
+    for (size_t index = 0; index < all.size(); ++index) {
+        if (drains[index].isHere)
+            QCoreApplication::sendPostedEvents(all[index]);
+    }
+    for (size_t index = 0; index < all.size(); ++index)
+        all[index]->awaitQueue(drains[index]);
 }
 
 void DBWorker::pauseThreads()
@@ -253,6 +274,12 @@ bool DBWorker::event(QEvent* event)
     }
     if (event->type() == QueueMark::type()) {
         m_marksDelivered = std::max(m_marksDelivered, static_cast<const QueueMark*>(event)->number);
+        if (m_droppedBehindHeldFile > 0 && m_marksDelivered >= m_heldInDrain) {
+            VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: " << m_heldFile
+                               << " is held by another process past the busy timeout, " << m_droppedBehindHeldFile
+                               << " requests of " << metaObject()->className() << " behind it are dropped";
+            m_droppedBehindHeldFile = 0;
+        }
         return true;
     }
     if (event->type() != QEvent::MetaCall)
@@ -268,11 +295,17 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
 {
     if (kind == Kind::Query && (ending || isDroppedQuery()))
         return;
+    if (kind == Kind::Write && isBehindAHeldFile()) {
+        ++m_droppedBehindHeldFile;
+        return;
+    }
 
     Run run = Run::Dropped;
+    QString heldFile;
     {
         const QMutexLocker lock(&m_mutex);
         const RunningOn running(m_runningOn);
+        const sql::HeldFileWatch held;
         run = runOnce(kind, invoke, request);
         if (run == Run::FileMoved) {
             // The move was told. The file is opened anew, and the request run there once more, if its account is
@@ -282,6 +315,12 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
             if (run == Run::FileMoved)
                 VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the file moved again, the request is dropped";
         }
+        heldFile = held.heldFile();
+    }
+    // Found held in a drain, the file is not waited for again by the requests that the drain carries out.
+    if (!heldFile.isEmpty() && delivering == this && m_marksDelivered < m_marks) {
+        m_heldFile = heldFile;
+        m_heldInDrain = m_marks;
     }
     // Told once the mutex is free: a receiver on this thread may make another request, or end the process, whose end
     // carries out this worker's queue on this very thread.
@@ -317,6 +356,11 @@ bool DBWorker::isDroppedQuery() const
     return delivering == this && m_marksDelivered < m_marks;
 }
 
+bool DBWorker::isBehindAHeldFile() const
+{
+    return delivering == this && m_marksDelivered < m_heldInDrain;
+}
+
 void DBWorker::logDropped(const char* why)
 {
     const int signal = senderSignalIndex();
@@ -324,26 +368,32 @@ void DBWorker::logDropped(const char* why)
                        << (signal >= 0 ? QString::fromLatin1(metaObject()->method(signal).name()) : QString("a slot"));
 }
 
-void DBWorker::carryOutQueue()
+DBWorker::Drain DBWorker::markQueue()
 {
     // Without an application object no queued request is delivered.
-    if (QCoreApplication::instance()) {
-        if (ending && thread() == &m_thread && QThread::currentThread() == &m_thread)
-            handOverTheQueue();
-        const quint64 number = ++m_marks;
-        QThread* const home = thread();
-        if (home == QThread::currentThread()) {
-            QCoreApplication::postEvent(this, new QueueMark(number, nullptr));
-            QCoreApplication::sendPostedEvents(this);
-        } else if (home == &m_thread ? m_thread.isRunning() : home && home->isRunning()) {
-            const auto delivered = std::make_shared<QSemaphore>();
-            QCoreApplication::postEvent(this, new QueueMark(number, delivered));
-            // The worker's own thread always delivers; the application's may be waiting for this one.
-            if (!delivered->tryAcquire(1, home == QCoreApplication::instance()->thread() ? kApplicationThreadWaitMs : -1))
-                VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: the application's thread does not deliver "
-                                   << metaObject()->className() << "'s queue, what it holds may be lost";
-        }
+    if (!QCoreApplication::instance())
+        return {};
+    if (ending && thread() == &m_thread && QThread::currentThread() == &m_thread)
+        handOverTheQueue();
+    const quint64 number = ++m_marks;
+    QThread* const home = thread();
+    if (home == QThread::currentThread()) {
+        QCoreApplication::postEvent(this, new QueueMark(number, nullptr));
+        return {/*isHere*/ true, nullptr, false};
     }
+    if (home == &m_thread ? !m_thread.isRunning() : !home || !home->isRunning())
+        return {};
+    auto delivered = std::make_shared<QSemaphore>();
+    QCoreApplication::postEvent(this, new QueueMark(number, delivered));
+    return {false, std::move(delivered), home == QCoreApplication::instance()->thread()};
+}
+
+void DBWorker::awaitQueue(const Drain& drain)
+{
+    // The worker's own thread always delivers; the application's may be waiting for this one.
+    if (drain.delivered && !drain.delivered->tryAcquire(1, drain.isOnTheApplicationsThread ? kApplicationThreadWaitMs : -1))
+        VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: the application's thread does not deliver "
+                           << metaObject()->className() << "'s queue, what it holds may be lost";
     // A request made on another thread directly, or the retry of one, runs under the mutex. This thread's own is not
     // waited for.
     if (m_runningOn != QThread::currentThread()) {
@@ -357,12 +407,4 @@ void DBWorker::handOverTheQueue()
     auto* const carrier = new QThread;
     moveToThread(carrier);
     carrier->start();
-}
-
-void DBWorker::finish()
-{
-    carryOutQueue();
-    const QMutexLocker lock(&m_threadMutex);
-    if (m_thread.isRunning() && QThread::currentThread() != &m_thread)
-        stopThread();
 }

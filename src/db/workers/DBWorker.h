@@ -11,6 +11,9 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
+
+class QSemaphore;
 
 /// What the five database workers have in common.
 ///
@@ -137,15 +140,25 @@ private:
     Run runOnce(Kind kind, Invoke invoke, void* request);
     /// Whether the queue delivers this query after a drain began that drops it.
     bool isDroppedQuery() const;
+    /// Whether the queue delivers this write in a drain that found the worker's file held by another process.
+    bool isBehindAHeldFile() const;
     void logDropped(const char* why);
 
-    /// Carries out the queue up to now, queries aside, and waits for what runs.
-    void carryOutQueue();
+    /// A drain's mark in one worker's queue.
+    struct Drain
+    {
+        bool isHere = false;                    ///< The calling thread delivers the queue.
+        std::shared_ptr<QSemaphore> delivered;  ///< Released by another thread that delivers it.
+        bool isOnTheApplicationsThread = false; ///< Which may be waiting for the calling thread.
+    };
+
+    /// Carries out the workers' queues up to now, queries aside, and waits for what runs.
+    static void carryOutQueues(const std::vector<DBWorker*>& all);
+    Drain markQueue();
+    void awaitQueue(const Drain& drain);
     /// Moves the worker, with its queue, to a new thread. The process ends on the worker's own thread, which has
     /// destroyed its thread-local objects, the database layer's among them, and can carry out no more requests.
     void handOverTheQueue();
-    /// Then stops the thread of its own, if any.
-    void finish();
 
     QMutex m_mutex;
     QThread m_thread;
@@ -157,4 +170,7 @@ private:
     std::atomic<quint64> m_marks{0};            ///< Of the drains so far, each posted into the queue.
     quint64 m_marksDelivered = 0;               ///< Of the drains whose mark the queue has delivered.
     std::atomic<QThread*> m_runningOn{nullptr}; ///< The thread that carries out a request, if one runs.
+    QString m_heldFile;                         ///< Found held by another process in the drain below.
+    quint64 m_heldInDrain = 0;                  ///< The mark of that drain.
+    int m_droppedBehindHeldFile = 0;            ///< Of the writes that it has not carried out so far.
 };
