@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -130,6 +131,7 @@ void markQueues(const std::shared_ptr<const OpenAccount::Record>& account)
 void carryOutForTheContext()
 {
     DBWorker::carryOutQueued();
+    DBWorker::tellWhatWaitsForAnApplication();
     // Stores called directly on other threads.
     const sql::ConnectionsIdle idle;
 }
@@ -165,6 +167,7 @@ void DBWorker::finishAll()
         return;
     const std::vector<DBWorker*> all = everyWorker();
     carryOutQueues(all);
+    tellWhatWaitsForAnApplication();
     for (DBWorker* worker : all) {
         const QMutexLocker lock(&worker->m_threadMutex);
         if (worker->m_thread.isRunning() && QThread::currentThread() != &worker->m_thread)
@@ -223,7 +226,25 @@ void DBWorker::startServing()
 
 void DBWorker::takeRequest()
 {
+    if (QThread::currentThread() != thread() && m_requestConnection != Qt::DirectConnection)
+        ++m_requestsQueued;
     startServing();
+}
+
+void DBWorker::tellWhatWaitsForAnApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qint64 waiting = 0;
+    for (const DBWorker* worker : everyWorker())
+        waiting += worker->m_requestsQueued - worker->m_requestsDelivered;
+    // Told once for the same requests, which the end of the context and the end of the process may both find.
+    static std::atomic<qint64> told{0};
+    if (waiting <= told)
+        return;
+    told = waiting;
+    VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: there is no application object, " << waiting
+                       << " requests were never carried out";
 }
 
 void DBWorker::connectLikeNamed()
@@ -234,7 +255,9 @@ void DBWorker::connectLikeNamed()
 
     for (int index = worker.methodOffset(); index < worker.methodCount(); ++index) {
         const QMetaMethod slot = worker.method(index);
-        if (slot.methodType() == QMetaMethod::Signal && !(slot.attributes() & QMetaMethod::Cloned))
+        // Each request, not each answer.
+        if (slot.methodType() == QMetaMethod::Signal && !(slot.attributes() & QMetaMethod::Cloned) &&
+            !slot.name().endsWith("Result"))
             connect(this, slot, this, takeRequest, Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
         // A default argument gives a shorter clone, which would carry the request out a second time.
         if (!slot.name().startsWith(slotPrefix) || slot.attributes() & QMetaMethod::Cloned)
@@ -293,6 +316,8 @@ bool DBWorker::event(QEvent* event)
 
 void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, void* answerData)
 {
+    if (delivering == this)
+        ++m_requestsDelivered;
     if (kind == Kind::Query && (ending || isDroppedQuery()))
         return;
     if (kind == Kind::Write && isBehindAHeldFile()) {
@@ -324,8 +349,12 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
     }
     // Told once the mutex is free: a receiver on this thread may make another request, or end the process, whose end
     // carries out this worker's queue on this very thread.
-    if (run == Run::Done && answer)
+    if (run == Run::Done && answer) {
+        // A request that a receiver makes runs at once, as any made on this thread.
+        const DBWorker* const outer = std::exchange(delivering, nullptr);
         answer(answerData);
+        delivering = outer;
+    }
 }
 
 DBWorker::Run DBWorker::runOnce(Kind kind, Invoke invoke, void* request)

@@ -54,6 +54,10 @@ public:
     /// Starts them again once an application object exists.
     static void resumeThreads();
 
+    /// Without an application object, logs at ERROR how many requests wait in the workers' queues, never to be carried
+    /// out unless one is made. Called when the context goes and when the process ends.
+    static void tellWhatWaitsForAnApplication();
+
     /// Starts the worker's own thread, if it has one, unless it runs already: the first request does so, and the
     /// context when it hands the worker out. A worker that nobody asks anything runs no thread.
     void startServing();
@@ -173,4 +177,6 @@ private:
     QString m_heldFile;                         ///< Found held by another process in the drain below.
     quint64 m_heldInDrain = 0;                  ///< The mark of that drain.
     int m_droppedBehindHeldFile = 0;            ///< Of the writes that it has not carried out so far.
+    std::atomic<qint64> m_requestsQueued{0};    ///< Made on other threads than the worker's, so far.
+    std::atomic<qint64> m_requestsDelivered{0}; ///< Of those, delivered by the queue so far.
 };
