@@ -313,6 +313,19 @@ TEST_F(AccountLife, SettingsLoadedWhileWorkersRunNeverMoveARow)
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
+TEST_F(AccountLife, AReceiverOnTheWorkersThreadMayMakeAnotherRequest)
+{
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    QObject::connect(
+        worker, &DBMessageOperateThread::signal_checkMessageDBResult, worker,
+        [worker] { worker->batchSaveMessage(numberedMessages("chat", 1, 2, "answered")); }, Qt::DirectConnection);
+    worker->checkMessageDB();
+    awaitWorker(worker);
+
+    EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat"), ElementsAre("answered", "answered"));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
 TEST_F(AccountLife, SigningOutAndInAgainLeavesThreadsAndDescriptorsLevel)
 {
     const auto entriesOf = [](const char* folder) {
