@@ -75,14 +75,14 @@ bool OpenAccount::isNamedByThePathsRecord(const QString& folder)
     if (!config)
         return true;
     const QString opened = cleanAbsolute(folder);
-    for (const QString* path : {&config->basicInfoDbPath, &config->messageDbPath, &config->sessionDbPath,
-                                &config->duuDbPath}) {
+    for (const QString* path :
+         {&config->basicInfoDbPath, &config->messageDbPath, &config->sessionDbPath, &config->duuDbPath}) {
         if (path->isEmpty())
             continue;
         const QString named = cleanAbsolute(QFileInfo(*path).path());
         if (named != opened) {
-            VELMORA_LOG(Error) << "refused to open the files in \"" << opened << "\": the paths record names those in \""
-                               << named << "\"";
+            VELMORA_LOG(Error) << "refused to open the files in \"" << opened
+                               << "\": the paths record names those in \"" << named << "\"";
             return false;
         }
     }

@@ -221,8 +221,7 @@ TEST_F(AccountLife, WritesQueuedWhenAnotherAccountOpensAreStoredInTheirOwnAccoun
 
         Gate gate;
         requestOneOfEachKind("a");
-        std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); })
-            .get();
+        std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
         openAccount(next); // Nothing of a's queue has been carried out yet.
         gate.open();
         awaitAll();
@@ -241,7 +240,8 @@ TEST_F(AccountLife, WritesQueuedWhenAnotherAccountOpensAreStoredInTheirOwnAccoun
         EXPECT_THAT(takeErrors(), IsEmpty());
 
         signIn("a");
-        EXPECT_THAT(storedOfEachKind(), ElementsAre("message|a", "contact|a", "ding|a", "session|queued-a", "unread|unread-a"));
+        EXPECT_THAT(storedOfEachKind(),
+                    ElementsAre("message|a", "contact|a", "ding|a", "session|queued-a", "unread|unread-a"));
         DB::closeAllDB();
         for (const QString& account : {QString("a"), next})
             QDir(baseFolder() + '/' + account).removeRecursively();
@@ -277,7 +277,7 @@ TEST_F(AccountLife, AnOpeningThatThePathsRecordDoesNotNameIsRefused)
 
     EXPECT_FALSE(QFile::exists(you));
     EXPECT_THAT(takeErrors(), AllOf(SizeIs(4), Each(Holds("refused to open the files in \"" + you +
-                                                         "\": the paths record names those in \"" + me + "\""))));
+                                                          "\": the paths record names those in \"" + me + "\""))));
     // A write after the sign-out still goes to the last account, and the next one opens once its record is loaded.
     EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat"), ElementsAre("after"));
     openAccount("you");

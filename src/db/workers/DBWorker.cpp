@@ -420,7 +420,8 @@ DBWorker::Drain DBWorker::markQueue()
 void DBWorker::awaitQueue(const Drain& drain)
 {
     // The worker's own thread always delivers; the application's may be waiting for this one.
-    if (drain.delivered && !drain.delivered->tryAcquire(1, drain.isOnTheApplicationsThread ? kApplicationThreadWaitMs : -1))
+    if (drain.delivered &&
+        !drain.delivered->tryAcquire(1, drain.isOnTheApplicationsThread ? kApplicationThreadWaitMs : -1))
         VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: the application's thread does not deliver "
                            << metaObject()->className() << "'s queue, what it holds may be lost";
     // A request made on another thread directly, or the retry of one, runs under the mutex. This thread's own is not

@@ -166,7 +166,7 @@ private:
 
     QMutex m_mutex;
     QThread m_thread;
-    QMutex m_threadMutex;               ///< Starts and stops the thread of its own.
+    QMutex m_threadMutex;                 ///< Starts and stops the thread of its own.
     std::atomic<bool> m_isServing{false}; ///< Since the first request, or since the context handed it out.
     Qt::ConnectionType m_requestConnection = Qt::AutoConnection;
     /// The account of the requests that the queue delivers now.
