@@ -119,14 +119,6 @@ private:
 /// The worker whose queued request this thread delivers.
 thread_local const DBWorker* delivering = nullptr;
 
-void markQueues(const std::shared_ptr<const OpenAccount::Record>& account)
-{
-    Workers& registry = workers();
-    const QMutexLocker lock(&registry.mutex);
-    for (DBWorker* worker : registry.all)
-        QCoreApplication::postEvent(worker, new PeriodBegins(account));
-}
-
 /// What the context runs when it is unregistered or destroyed.
 void carryOutForTheContext()
 {
@@ -141,7 +133,7 @@ void carryOutForTheContext()
 DBWorker::DBWorker(QObject* parent) : QObject(parent)
 {
     finishWorkersAtExit(ExitRegistration::WorkerMade);
-    OpenAccount::setPeriodListener(&markQueues);
+    OpenAccount::setPeriodListener(&DBWorker::markPeriod);
     GlobalData::setRequestsAwaiter(&carryOutForTheContext);
     m_queuedAccount = OpenAccount::current();
     Workers& registry = workers();
@@ -289,8 +281,24 @@ void DBWorker::stayWithTheApplication()
         moveToThread(application->thread());
 }
 
+void DBWorker::markPeriod(const std::shared_ptr<const OpenAccount::Record>& account)
+{
+    Workers& registry = workers();
+    const QMutexLocker lock(&registry.mutex);
+    for (DBWorker* worker : registry.all)
+        worker->postMark(new PeriodBegins(account));
+}
+
+void DBWorker::postMark(QEvent* mark)
+{
+    m_marksMade.fetch_add(1, std::memory_order_release);
+    QCoreApplication::postEvent(this, mark);
+}
+
 bool DBWorker::event(QEvent* event)
 {
+    // Before anything of the event is read.
+    m_marksMade.load(std::memory_order_acquire);
     if (event->type() == PeriodBegins::type()) {
         m_queuedAccount = static_cast<const PeriodBegins*>(event)->account;
         return true;
@@ -407,13 +415,13 @@ DBWorker::Drain DBWorker::markQueue()
     const quint64 number = ++m_marks;
     QThread* const home = thread();
     if (home == QThread::currentThread()) {
-        QCoreApplication::postEvent(this, new QueueMark(number, nullptr));
+        postMark(new QueueMark(number, nullptr));
         return {/*isHere*/ true, nullptr, false};
     }
     if (home == &m_thread ? !m_thread.isRunning() : !home || !home->isRunning())
         return {};
     auto delivered = std::make_shared<QSemaphore>();
-    QCoreApplication::postEvent(this, new QueueMark(number, delivered));
+    postMark(new QueueMark(number, delivered));
     return {false, std::move(delivered), home == QCoreApplication::instance()->thread()};
 }
 

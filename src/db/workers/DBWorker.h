@@ -41,6 +41,8 @@ public:
 
     /// Has every worker carry out the writes queued so far, each within the busy timeout, and drop the queued queries;
     /// then waits for a request or retry that runs. A request that this very thread is carrying out is not waited for.
+    /// The workers carry their queues out side by side. Once a batch finds its file held by another process, the writes
+    /// queued behind it for the same worker are dropped without a wait, and told in one ERROR line.
     /// Without an application object nothing queued can be delivered, and only the running requests are waited for.
     static void carryOutQueued();
 
@@ -156,6 +158,11 @@ private:
         bool isOnTheApplicationsThread = false; ///< Which may be waiting for the calling thread.
     };
 
+    /// Posts into every worker's queue that an account period begins.
+    static void markPeriod(const std::shared_ptr<const OpenAccount::Record>& account);
+    /// Posts a mark of the worker's own into its queue.
+    void postMark(QEvent* mark);
+
     /// Carries out the workers' queues up to now, queries aside, and waits for what runs.
     static void carryOutQueues(const std::vector<DBWorker*>& all);
     Drain markQueue();
@@ -171,7 +178,10 @@ private:
     Qt::ConnectionType m_requestConnection = Qt::AutoConnection;
     /// The account of the requests that the queue delivers now.
     std::shared_ptr<const OpenAccount::Record> m_queuedAccount;
-    std::atomic<quint64> m_marks{0};            ///< Of the drains so far, each posted into the queue.
+    std::atomic<quint64> m_marks{0}; ///< Of the drains so far, each posted into the queue.
+    /// Counts the marks made for the queue, stored after each is made and loaded before one is read, so that the
+    /// thread that delivers it sees it whole without relying on what the queue does unseen.
+    std::atomic<quint64> m_marksMade{0};
     quint64 m_marksDelivered = 0;               ///< Of the drains whose mark the queue has delivered.
     std::atomic<QThread*> m_runningOn{nullptr}; ///< The thread that carries out a request, if one runs.
     QString m_heldFile;                         ///< Found held by another process in the drain below.
