@@ -108,8 +108,9 @@ public:
     static void deleteLocalMessages(const QString& myjid, const QString& friendjid, qint64 nStartSequence,
                                     qint64 nEndSequence);
 
-    /// Midnight of a period's first day as "yyyy-MM-dd hh:mm:ss.zzz"; empty for a period without a start. Times are
-    /// compared as text, so a message of that very second lies before it.
+    /// Midnight of a period's first day as "yyyy-MM-dd hh:mm:ss.zzz"; empty for a period without a start. Searching
+    /// and clearing compare it without its milliseconds, as the time column is written, so that a message of that
+    /// very second is inside the period.
     static QString getStartTimeBySelection(int selection);
 
     // ---- Single look-ups (DBMessageLookups.cpp)
