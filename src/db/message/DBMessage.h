@@ -30,7 +30,7 @@ public:
     /// In the file's order, without the legacy table.
     static QStringList getAllMsgTableNames(QSqlDatabase db);
     static QStringList getAllMsgTableChatIds();
-    /// A substring test on the table's CREATE text.
+    /// Whether the table has a column of that name, which SQLite compares without regard to case.
     static bool isColumnExist(const QString& tableName, const QString& columnName);
 
     /// Stores each message in the table of its unique_jid, all in one transaction. One whose messageid that table
