@@ -65,7 +65,10 @@ TEST_F(SettingsWriter, FailedSaveIsLoggedLeavesTheFileAsItWasAndALaterOneKeepsEv
         const char* file;
         std::function<void(const QString&)> save;
     } cases[] = {
-        {"newConfig.ini", [](const QString& path) { CommonFun::changeConfigValuesNow(path, {{"/g/now", 1}}, kIni); }},
+        {"newConfig.ini",
+         [](const QString& path) {
+             CommonFun::changeConfigValuesNow(path, {{"/g/now", 1}}, kIni);
+         }},
         {"newConfig.ini", [](const QString& path) { CommonFun::removeConfigKey(path, "/basicSetting/key3", kIni); }},
         {"newIMInfo.ini", [](const QString& path) { CommonFun::changeConfigValue(path, "/msgSetting/a", "b", kIni); }},
     };

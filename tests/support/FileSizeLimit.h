@@ -1,8 +1,7 @@
 #pragma once
 
-#include <sys/resource.h>
-
 #include <csignal>
+#include <sys/resource.h>
 
 /// While it lives no file of the process grows beyond the size, as on a full disk: a write that would go further
 /// fails, and one that crosses the size stops short there.

@@ -87,8 +87,8 @@ TEST_F(MessageSaving, AnyChatIdGetsItsTableAndThreeIndexes)
 TEST_F(MessageSaving, AColumnIsFoundByItsWholeNameOnly)
 {
     messageSql("CREATE TABLE \"msgrecord_picSubDir\" (id TEXT, picSubDirOld TEXT, flag bIsSecurity, Content TEXT)");
-    const std::pair<const char*, bool> cases[] = {
-        {"picSubDir", false}, {"bIsSecurity", false}, {"i", false}, {"id", true}, {"content", true}, {"CONTENT", true}};
+    const std::pair<const char*, bool> cases[] = {{"picSubDir", false}, {"bIsSecurity", false}, {"i", false},
+                                                  {"id", true},         {"content", true},      {"CONTENT", true}};
     for (const auto& [column, exists] : cases)
         EXPECT_EQ(DBMessage::isColumnExist(DBMessage::tableNameForChat("picSubDir"), column), exists) << column;
 }
