@@ -3,9 +3,11 @@
 #include "platform/Settings.h"
 #include "support/ContextFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/OtherProcesses.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSemaphore>
 
@@ -92,6 +94,34 @@ TEST_F(SettingsWriter, FailedSaveIsLoggedLeavesTheFileAsItWasAndALaterOneKeepsEv
         EXPECT_EQ(QDir(homePath("account")).entryList(QDir::Files), QStringList(name)) << "a file left beside it";
         QFile::remove(path);
     }
+}
+
+TEST_F(SettingsWriter, SaveWhereNothingCanBeMadeIsLoggedAndChangesNothing)
+{
+    writeFile("locked/newConfig.ini", "[g]\nk=1\n");
+    const QString path = homePath("locked/newConfig.ini");
+    {
+        const ReadOnlyFolder folder(homePath("locked"));
+        ASSERT_TRUE(folder.isInForce());
+        CommonFun::changeConfigValue(path, "/g/k", 2, kIni);
+        CommonFun::removeConfigKey(path, "/g", kIni);
+        awaitSettingsWrites();
+    }
+    EXPECT_EQ(readFile(path), "[g]\nk=1\n");
+    EXPECT_EQ(logLines().filter("[ERROR]").filter(path).size(), 2);
+    EXPECT_EQ(QDir(homePath("locked")).entryList(QDir::Files), QStringList("newConfig.ini"));
+}
+
+TEST_F(SettingsWriter, WaitsForTheLockThatOtherWritersOfTheFileTake)
+{
+    QLockFile other(file + ".lock");
+    ASSERT_TRUE(other.lock());
+    CommonFun::changeConfigValue(file, "/g/k", 1, kIni);
+    QThread::msleep(200);
+    EXPECT_FALSE(QFile::exists(file));
+
+    other.unlock();
+    EXPECT_EQ(writtenFile(), "[g]\nk=1\n");
 }
 
 TEST_F(SettingsWriter, CallerDoesNotWaitAndAnImmediateWritePassesTheQueue)
