@@ -418,7 +418,8 @@ TEST_F(AccountLife, AFileThatIsNoDatabaseAndIsThenPutRightTakesTheNextBatches)
         worker->batchSaveMessage(numberedMessages("chat", 2, 1));
         worker->batchSaveMessage(numberedMessages("chat", 3, 1));
         awaitWorker(worker);
-        EXPECT_THAT(takeErrors().filter("file is not a database"), SizeIs(2));
+        // The table that the file, opened again, could not be given, and each batch.
+        EXPECT_THAT(takeErrors().filter("file is not a database"), SizeIs(3));
 
         ASSERT_TRUE(restoresTheBackup ? QFile::copy(backup, broken) && replaceFile(broken, file) : QFile::remove(file));
         worker->batchSaveMessage(numberedMessages("chat", 4, 1));

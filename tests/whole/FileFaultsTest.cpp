@@ -32,6 +32,7 @@
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -401,4 +402,40 @@ TEST_F(FileFaults, AWriteThatItsOwnCheckDecidesBehindALockChangesNothingAndSaysW
         EXPECT_THAT(takeErrors(), IsEmpty()) << write.stored;
         prepareFile(accountFile(write.file), {QString("DELETE FROM ") + QString(write.stored).section(' ', -1)});
     }
+}
+
+TEST_F(FileFaults, ATableThatCouldNotBeMadeAtSignInIsToldOnceAndMadeBeforeTheNextWrite)
+{
+    DB::closeAllDB();
+    signIn("newcomer");
+    // A disk that fills up while the account is set up, and then has room again.
+    const SmallFileSystem disk(accountFile(""), "16k");
+    if (!disk.isInForce())
+        GTEST_SKIP() << "only root mounts a small file system";
+    openAccount("newcomer");
+    const QStringList errors = takeErrors();
+    ASSERT_TRUE(disk.grow("8m"));
+    for (const char* table : {"localfriendNew", "message_session", "msgrecord"})
+        EXPECT_THAT(errors.filter(QString("table=") + table + "，"), SizeIs(1)) << table;
+    EXPECT_THAT(errors.filter("database or disk is full"), SizeIs(errors.size()));
+
+    QList<SessionData> sessions;
+    for (const char* id : {"s1", "s2"}) {
+        sessions.append(SessionData());
+        sessions.last().sessionId = id;
+    }
+    BasicInfoDBOperateThread* const contacts = BasicInfoDBOperateThread::instance();
+    contacts->batchSaveFriendInfoList(numberedContacts("friend", 5, "nick"));
+    awaitWorker(contacts);
+    DBSession::batchSaveSession(sessions, false);
+    save(numberedMessages("chat", 0, 3));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("5"));
+    EXPECT_THAT(sessionSql("SELECT count(*) FROM message_session"), ElementsAre("2"));
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("3"));
+    EXPECT_THAT(messageSql("SELECT count(*) FROM sqlite_master WHERE name = 'msgrecord'"), ElementsAre("1"));
+    EXPECT_THAT(duuSql("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'duumsg%'"),
+                ElementsAre("2"));
+    EXPECT_THAT(sessionSql("SELECT * FROM last_time"), ElementsAre("all_session|"));
+    DB::closeAllDB();
 }

@@ -87,11 +87,14 @@ Result Transaction::commit()
     m_outcome = open.outcome;
     if (m_outcome)
         m_outcome = execute(m_db, m_isNested ? "RELEASE nested" : "COMMIT");
-    if (!m_outcome.orLog("sql::Transaction::commit(),ERROR:提交事务失败", m_origin)) {
+    if (m_tellsFailures)
+        m_outcome.orLog("sql::Transaction::commit(),ERROR:提交事务失败", m_origin);
+    if (!m_outcome) {
         // Nothing of the batch is stored, which says all: its statements' failures are not told besides.
         for (size_t failure = m_firstFailure; failure < open.failures.size(); ++failure)
             open.failures[failure].markLogged();
-        m_outcome = m_outcome.asLogged();
+        if (m_tellsFailures)
+            m_outcome = m_outcome.asLogged();
         rollBack();
         return m_outcome;
     }
@@ -100,6 +103,12 @@ Result Transaction::commit()
     end();
     m_turn.reset();
     return stored;
+}
+
+Result Transaction::commitUntold()
+{
+    m_tellsFailures = false;
+    return commit();
 }
 
 void Transaction::leaveFailuresToCaller()
@@ -124,12 +133,22 @@ Result Transaction::tellFailures()
         if (!failure.m_note->isTold && untold++ == 0)
             firstUntold = failure;
     }
-    if (untold > 0) {
+    if (untold > 0 && m_tellsFailures) {
         firstUntold.orLog(QString("sql::Transaction,ERROR:%1条语句失败").arg(untold), m_origin);
         for (size_t index = m_firstFailure; index < failures.size(); ++index)
             failures[index].markLogged();
     }
     return firstUnexpected ? firstUnexpected : firstUnexpected.asLogged();
+}
+
+bool Transaction::isOpenOn(const QSqlDatabase& db)
+{
+    return openTransactions.count(db.driver()) > 0;
+}
+
+bool Transaction::isAnyOpen()
+{
+    return !openTransactions.empty();
 }
 
 const Result* Transaction::refusal(const QSqlDriver* driver)

@@ -41,10 +41,17 @@ public:
     /// transaction could not begin or commit (then nothing was stored), and when a statement failed otherwise (then
     /// the other statements are stored, and the answer carries the first reason).
     Result commit();
+    /// The same, but the failure that it answers is the caller's to tell: neither the commit's nor its statements'
+    /// are logged.
+    Result commitUntold();
 
     /// Leaves the failures of its statements so far to the caller, who holds them: it does not tell them itself. An
     /// outer transaction still tells those that nobody logs.
     void leaveFailuresToCaller();
+
+    /// Whether this thread has a transaction open on the connection, or on any.
+    static bool isOpenOn(const QSqlDatabase& db);
+    static bool isAnyOpen();
 
 private:
     friend class Statement;
@@ -68,6 +75,7 @@ private:
     Result m_outcome = Result::success(); ///< Of the beginning, and then of the commit.
     bool m_isActive = false;
     bool m_isRefusing = false; ///< It could not begin, and keeps the statements of the connection from running.
+    bool m_tellsFailures = true;
     size_t m_firstFailure = 0; ///< Where its part begins among the failures of the outermost transaction.
 };
 
