@@ -264,6 +264,9 @@ bool DatabaseFile::isMissing(const QString& table) const
 
 DatabaseFile::Found DatabaseFile::found(const QString& table, Found how)
 {
+    // Made inside a transaction, it is there only once that commits.
+    if (sql::Transaction::isOpenOn(connection()))
+        return how;
     const QMutexLocker lock(&m_mutex);
     m_missingTables.remove(table);
     return how;

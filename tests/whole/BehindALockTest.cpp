@@ -140,14 +140,15 @@ TEST_F(BehindALock, OpeningAnAccountWaitsOnceForALockedFileAndLeavesItClosed)
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
-TEST_F(BehindALock, ADirectSaveIntoARemovedFileTellsEachRowOnceAndMakesNoFile)
+TEST_F(BehindALock, ADirectSaveIntoARemovedFileIsToldOnceAndMakesNoFile)
 {
     worker->batchSaveMessage(numberedMessages("chat", 0, 2));
     awaitWorker(worker);
     ASSERT_TRUE(QFile::remove(accountFile("localDataNew.db")));
 
     DBMessage::saveMessage(numberedMessages("chat", 2, 2));
-    EXPECT_THAT(takeErrors(), ElementsAre(Holds("保存消息失败.msgid=2"), Holds("保存消息失败.msgid=3")));
+    // The file refuses every write alike: the batch ends at its first row.
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("保存消息失败.msgid=2")));
     EXPECT_FALSE(QFile::exists(accountFile("localDataNew.db")));
 
     // The next worker request opens the file anew, with its tables.

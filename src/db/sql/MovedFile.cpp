@@ -31,6 +31,18 @@ bool hasMoved(sqlite3* connection)
            hasMoved;
 }
 
+/// The driver's text, and after it the operating system's cause where SQLite kept one: a file that cannot be opened
+/// or an I/O error says why the system refused, which the driver's text does not.
+QString withSystemCause(const QSqlError& error, sqlite3* connection)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const int systemError = connection ? sqlite3_system_errno(connection) : 0;
+    if ((code != SQLITE_IOERR && code != SQLITE_CANTOPEN) || systemError == 0)
+        return error.text();
+    return error.text() + "，系统错误:" + qt_error_string(systemError) + " (errno " + QString::number(systemError) +
+           ')';
+}
+
 } // namespace
 
 MovedFileWatch::MovedFileWatch() : m_outer(watching)
@@ -53,7 +65,7 @@ void MovedFileWatch::see(const char* what, const QString& detail)
 
 Result failureOf(const QSqlError& error, const QSqlDriver* driver)
 {
-    const Result failure = Result::failure(error.text());
+    const Result failure = Result::failure(withSystemCause(error, handleOf(driver)), error.nativeErrorCode().toInt());
     // Whatever the failure: a file that was replaced may fail as read-only, as no database, or otherwise.
     if (!watching || !hasMoved(handleOf(driver)))
         return failure;

@@ -13,8 +13,11 @@ namespace {
 /// A transaction that this thread has open on a connection.
 struct OpenTransaction
 {
-    Result outcome = Result::success(); ///< A success until SQLite gives the transaction up, or it cannot begin.
-    bool isRefused = false;             ///< It could not begin, so that no statement of it may run.
+    /// A success until SQLite gives the transaction up, its file fails, or it cannot begin.
+    Result outcome = Result::success();
+    /// It could not begin, or its file failed, so that no statement of it may run: each answers the refusal.
+    bool isRefused = false;
+    Result refusal = Result::success(); ///< The outcome, as told already: the transaction tells it once.
     std::vector<Result> failures;       ///< Of its statements, nested transactions' included, in order.
 };
 
@@ -32,7 +35,7 @@ Transaction::Transaction(const QSqlDatabase& db, Origin origin) : m_db(db), m_dr
     const auto outer = openTransactions.find(m_driver);
     m_isNested = outer != openTransactions.end();
     if (m_isNested && outer->second.isRefused) {
-        m_outcome = outer->second.outcome;
+        m_outcome = outer->second.refusal;
         return;
     }
     if (m_isNested)
@@ -60,7 +63,7 @@ Transaction::Transaction(const QSqlDatabase& db, Origin origin) : m_db(db), m_dr
         // Run singly, each statement would wait for the lock again, and a part of the batch would be stored. A closed
         // connection carries a driver that offers no transactions, and would take every statement silently.
         m_outcome = m_outcome.orLog("sql::Transaction::Transaction(),ERROR:开始事务失败", m_origin).asLogged();
-        openTransactions.emplace(m_driver, OpenTransaction{m_outcome, /*isRefused*/ true, {}});
+        openTransactions.emplace(m_driver, OpenTransaction{m_outcome, /*isRefused*/ true, m_outcome, {}});
         m_isRefusing = true;
     }
 }
@@ -87,6 +90,8 @@ Result Transaction::commit()
     m_outcome = open.outcome;
     if (m_outcome)
         m_outcome = execute(m_db, m_isNested ? "RELEASE nested" : "COMMIT");
+    else if (m_outcome.m_note && m_outcome.m_note->isTold)
+        m_outcome = m_outcome.asLogged(); // The store told the failure that ended the batch.
     if (m_tellsFailures)
         m_outcome.orLog("sql::Transaction::commit(),ERROR:提交事务失败", m_origin);
     if (!m_outcome) {
@@ -154,7 +159,13 @@ bool Transaction::isAnyOpen()
 const Result* Transaction::refusal(const QSqlDriver* driver)
 {
     const auto open = openTransactions.find(driver);
-    return open != openTransactions.end() && open->second.isRefused ? &open->second.outcome : nullptr;
+    return open != openTransactions.end() && open->second.isRefused ? &open->second.refusal : nullptr;
+}
+
+bool Transaction::hasFailed() const
+{
+    const auto open = openTransactions.find(m_driver);
+    return open == openTransactions.end() ? !m_outcome : !open->second.outcome;
 }
 
 Result Transaction::noteFailure(const QSqlDriver* driver, const Result& failure)
@@ -167,10 +178,14 @@ Result Transaction::noteFailure(const QSqlDriver* driver, const Result& failure)
     noted.m_note = std::make_shared<Result::Note>();
     noted.m_note->isTold = failure.isLogged();
     open->second.failures.push_back(noted);
-    // BEGIN succeeds only if SQLite has rolled the transaction back. The new one then catches the rest of the batch,
-    // which would otherwise be stored without its beginning.
-    if (QSqlQuery(driver->createResult()).exec("BEGIN"))
+    // A failure of the file fails every later statement alike: the batch ends at the first, and its commit tells it
+    // once, unless the caller does. BEGIN succeeds only if SQLite has rolled the transaction back; the new one keeps
+    // what might still run from being stored without the batch's beginning.
+    if (noted.isOfTheFile() || QSqlQuery(driver->createResult()).exec("BEGIN")) {
         open->second.outcome = noted;
+        open->second.isRefused = true;
+        open->second.refusal = noted.asLogged();
+    }
     return noted;
 }
 
