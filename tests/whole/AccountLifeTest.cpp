@@ -429,3 +429,19 @@ TEST_F(AccountLife, AFileThatIsNoDatabaseAndIsThenPutRightTakesTheNextBatches)
         EXPECT_EQ(messageSql("SELECT id FROM msgrecord_chat"), stored);
     }
 }
+
+TEST_F(AccountLife, AReadMarkOnAFilePutBackFromABackupTellsOnlyTheMove)
+{
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    worker->batchSaveMessage(numberedMessages("chat", 1, 2));
+    awaitWorker(worker);
+    const QString file = accountFile("localDataNew.db");
+    const QString backup = accountFile("backup.db");
+    ASSERT_TRUE(QFile::copy(file, backup) && replaceFile(backup, file));
+
+    worker->updateMessageReadedBySequence("me", "chat", "1");
+    worker->updateMessagesReaded("me", "chat", 2, 2);
+    awaitWorker(worker);
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
+    EXPECT_THAT(messageSql("SELECT id, readed FROM msgrecord_chat"), ElementsAre("1|1", "2|1"));
+}

@@ -125,8 +125,16 @@ bool isLockFree(DatabaseFile& file)
 bool DB::openDB(const QString& accountId, const QString& baseFolder, bool createIfMissing)
 {
     const std::optional<QString> folder = accountFolder(accountId, baseFolder);
-    if (!folder || !(createIfMissing ? file().createIn(*folder) : QFile::exists(file().pathIn(*folder))))
+    if (!folder)
         return false;
+    if (!createIfMissing && !QFile::exists(file().pathIn(*folder))) {
+        VELMORA_LOG(Info) << " DB::openDB: there is no " << file().pathIn(*folder) << ", and it is not to be made";
+        return false;
+    }
+    if (createIfMissing && !file().createIn(*folder)) {
+        VELMORA_LOG(Error) << " DB::openDB,ERROR:" << file().pathIn(*folder) << " cannot be made";
+        return false;
+    }
 
     const bool isOpen = file().isOpenIn(*folder);
     if (!isOpen)
