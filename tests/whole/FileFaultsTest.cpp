@@ -27,6 +27,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 using testing::AllOf;
@@ -73,7 +74,21 @@ protected:
         takeErrors();
     }
 
+    /// Signs in as a new account whose folder is a small file system of that size, and opens it. False where no such
+    /// file system can be mounted.
+    bool openOnASmallDisk(const QByteArray& size)
+    {
+        DB::closeAllDB();
+        signIn("newcomer");
+        disk.emplace(accountFile(""), size);
+        if (!disk->isInForce())
+            return false;
+        openAccount("newcomer");
+        return true;
+    }
+
     DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    std::optional<SmallFileSystem> disk;
 };
 
 TEST_F(FileFaults, FullDiskIsLoggedSparesEarlierMessagesAndIsRecoveredFrom)
@@ -407,15 +422,11 @@ TEST_F(FileFaults, AWriteThatItsOwnCheckDecidesBehindALockChangesNothingAndSaysW
 
 TEST_F(FileFaults, ATableThatCouldNotBeMadeAtSignInIsToldOnceAndMadeBeforeTheNextWrite)
 {
-    DB::closeAllDB();
-    signIn("newcomer");
     // A disk that fills up while the account is set up, and then has room again.
-    const SmallFileSystem disk(accountFile(""), "16k");
-    if (!disk.isInForce())
+    if (!openOnASmallDisk("16k"))
         GTEST_SKIP() << "only root mounts a small file system";
-    openAccount("newcomer");
     const QStringList errors = takeErrors();
-    ASSERT_TRUE(disk.grow("8m"));
+    ASSERT_TRUE(disk->grow("8m"));
     for (const char* table : {"localfriendNew", "msgrecord"})
         EXPECT_THAT(errors.filter(QString("table=") + table + "，"), SizeIs(1)) << table;
     QStringList tables;
@@ -447,12 +458,8 @@ TEST_F(FileFaults, ATableThatCouldNotBeMadeAtSignInIsToldOnceAndMadeBeforeTheNex
 
 TEST_F(FileFaults, EveryBatchOnAFullDiskEndsAtItsFirstFailureAndIsToldOnce)
 {
-    DB::closeAllDB();
-    signIn("newcomer");
-    const SmallFileSystem disk(accountFile(""), "4m");
-    if (!disk.isInForce())
+    if (!openOnASmallDisk("4m"))
         GTEST_SKIP() << "only root mounts a small file system";
-    openAccount("newcomer");
     save(numberedMessages("old", 0, 5));
     takeErrors();
 

@@ -17,15 +17,12 @@ bool refuses(int command, void* argument)
 
 using Fcntl = int (*)(int, int, ...);
 
-int forward(const char* name, int descriptor, int command, void* argument)
+/// The one argument that a lock command takes, passed on to the call of that name unless it is refused.
+int forward(const char* name, int descriptor, int command, va_list& arguments)
 {
+    void* const argument = va_arg(arguments, void*);
     const auto real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, name));
     return refuses(command, argument) ? -1 : real(descriptor, command, argument);
-}
-
-void* argumentOf(va_list& arguments)
-{
-    return va_arg(arguments, void*);
 }
 
 } // namespace
@@ -34,16 +31,10 @@ extern "C" int fcntl(int descriptor, int command, ...)
 {
     va_list arguments;
     va_start(arguments, command);
-    void* const argument = argumentOf(arguments);
+    const int result = forward("fcntl", descriptor, command, arguments);
     va_end(arguments);
-    return forward("fcntl", descriptor, command, argument);
+    return result;
 }
 
-extern "C" int fcntl64(int descriptor, int command, ...)
-{
-    va_list arguments;
-    va_start(arguments, command);
-    void* const argument = argumentOf(arguments);
-    va_end(arguments);
-    return forward("fcntl64", descriptor, command, argument);
-}
+// Where files are large glibc's headers make a call of fcntl one of fcntl64, which is the same function on 64 bits.
+extern "C" int fcntl64(int descriptor, int command, ...) __attribute__((alias("fcntl")));
