@@ -129,6 +129,7 @@ TEST_F(KilledAtAnyMoment, EveryFileStaysSoundEveryBatchWholeOrAbsentAndTheAccoun
 namespace {
 
 constexpr int kKillsWhileOpening = 32;
+constexpr int kMostKills = 8 * kKillsWhileOpening;
 constexpr int kOlderRows = 30;
 
 /// The tables of a file in the stored format, as CREATE statements.
@@ -237,15 +238,19 @@ TEST_F(KilledWhileAnOlderAccountOpens, TheNextOpenHasEverySessionAndDuuRow)
     ASSERT_TRUE(opening.has_value());
     EXPECT_EQ(takenOver(), complete());
 
+    // Kills spread over the open, until enough of them have landed while the two files were being made and took
+    // over their rows: on a loaded machine an opener may be killed before it gets that far.
     int killedHalfWay = 0;
-    for (int kill = 0; kill < kKillsWhileOpening; ++kill) {
-        const qint64 moment = *opening * kill / kKillsWhileOpening;
+    for (int kill = 0; kill < kMostKills && killedHalfWay < kKillsWhileOpening; ++kill) {
+        const qint64 moment = *opening * (kill % kKillsWhileOpening) / kKillsWhileOpening;
         SCOPED_TRACE(QString("killed %1 µs after it was ready").arg(moment));
         prepareOlderAccount();
         if (openUntilKilled(moment))
             continue;
+        bool hasBegun = false;
         for (const QString& file : kSplitOffFiles)
-            killedHalfWay += QFile::exists(accountFile(file));
+            hasBegun = hasBegun || QFile::exists(accountFile(file));
+        killedHalfWay += hasBegun;
 
         openAccount("me");
         DB::closeAllDB();
@@ -253,6 +258,5 @@ TEST_F(KilledWhileAnOlderAccountOpens, TheNextOpenHasEverySessionAndDuuRow)
         for (const QString& file : kSplitOffFiles)
             EXPECT_THAT(queryFile(accountFile(file), "PRAGMA integrity_check"), ElementsAre("ok")) << file;
     }
-    // Most kills land while the two files are made and take over their rows.
-    EXPECT_GE(killedHalfWay, kKillsWhileOpening / 2);
+    EXPECT_EQ(killedHalfWay, kKillsWhileOpening);
 }
