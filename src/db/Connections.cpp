@@ -1,9 +1,11 @@
 #include "db/Connections.h"
 
+#include "context/Log.h"
 #include "db/sql/WriteTurn.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -47,6 +49,8 @@ QSqlDatabase openDatabase(const QString& connectionName, const QString& path)
     connection.setDatabaseName(path);
     connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(busyTimeout()));
     if (!connection.open()) {
+        VELMORA_LOG(Error) << " openDatabase,ERROR:" << path
+                           << " does not open，数据库错误:" << connection.lastError().text();
         closeDatabase(connection);
         return connection;
     }

@@ -10,8 +10,10 @@ public:
     /// file is open already, it closes the one that is, and makes a new pool and basic-info worker.
     ///
     /// With createIfMissing it also opens the message database and creates or upgrades every table; without, it makes
-    /// sure only of loginInfo. It answers true even when a table could not be made: the write probes tell that. An id
-    /// that is not valid (isValidAccountId) is logged at ERROR and refused, by every opener.
+    /// sure only of loginInfo. It answers true even when a table could not be made: that is logged once at ERROR, and
+    /// the table is made again before a later write. When it answers false it has logged why: at INFO for a file that
+    /// is missing and not to be made, else at ERROR. An id that is not valid (isValidAccountId) is logged at ERROR and
+    /// refused, by every opener.
     ///
     /// The host's order is: load and register UserConfig and the current user, call this, then open the session, duu
     /// and agent files. Each opener takes copies of both records (OpenAccount): pooled writes go to the paths in that

@@ -2,6 +2,7 @@
 
 #include "context/CommonFun.h"
 #include "db/Connections.h"
+#include "db/DatabaseFile.h"
 #include "db/OpenAccount.h"
 #include "db/sql/ConnectionUse.h"
 
@@ -54,6 +55,7 @@ QSqlDatabase DBConnectPool::openConnection(int kind)
     if (!pool)
         return {};
 
+    DatabaseFile::makeMissingTables();
     const QMutexLocker lock(&poolMutex);
     return pool->getConnection(threadConnectionName(connectionPrefix(kind)), kind);
 }

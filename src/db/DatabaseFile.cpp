@@ -8,11 +8,30 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSqlDriver>
 #include <QThread>
 #include <QTime>
 
 #include <sys/stat.h>
+
+namespace {
+
+/// Held while a file is set up, so that two threads never make the same tables at once. Never destroyed: the workers'
+/// threads outlive the static objects.
+QMutex& settingUp()
+{
+    static auto* const mutex = new QMutex;
+    return *mutex;
+}
+
+/// Set while this thread sets up a file, which makes what is missing by itself.
+thread_local bool isSettingUp = false;
+
+/// Whether a file misses a table, so that the next connection handed out has its set-up run first.
+std::atomic<bool> isAnyFileMissingTables{false};
+
+} // namespace
 
 // None of the six is ever destroyed: the workers' threads outlive the static objects.
 
@@ -78,6 +97,12 @@ QString DatabaseFile::pathIn(const QString& folder) const
     return QFileInfo(folder + '/' + m_fileName).absoluteFilePath();
 }
 
+QString DatabaseFile::folder() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_folder;
+}
+
 bool DatabaseFile::createIn(const QString& folder) const
 {
     QDir().mkpath(folder);
@@ -125,6 +150,7 @@ QString DatabaseFile::movedPath() const
 
 QSqlDatabase DatabaseFile::connection()
 {
+    makeMissingTables();
     const QMutexLocker lock(&m_mutex);
     const QSqlDatabase* const main = held();
     if (!main || !main->isValid())
@@ -172,17 +198,104 @@ bool DatabaseFile::hasIndex(const QString& table, const QString& suffix)
                        table, table + suffix);
 }
 
-DatabaseFile::Found DatabaseFile::ensure(const Table& table)
+void DatabaseFile::setUp(void (*makeTables)())
+{
+    const QMutexLocker lock(&settingUp());
+    const QScopedValueRollback<bool> settingUpHere(isSettingUp, true);
+    m_makeTables = makeTables;
+    m_isMissingTables = false;
+    {
+        const QMutexLocker fileLock(&m_mutex);
+        m_missingTables.clear();
+    }
+    makeTables();
+}
+
+void DatabaseFile::markTablesMissing()
+{
+    m_isMissingTables = true;
+    isAnyFileMissingTables = true;
+}
+
+void DatabaseFile::makeMissingTables()
+{
+    // One atomic load for every connection handed out while all is well.
+    if (!isAnyFileMissingTables.load(std::memory_order_acquire) || isSettingUp || sql::Transaction::isAnyOpen())
+        return;
+
+    const QMutexLocker lock(&settingUp());
+    const QScopedValueRollback<bool> settingUpHere(isSettingUp, true);
+    // Cleared before the files are looked at: a file that misses a table meanwhile sets it again.
+    isAnyFileMissingTables = false;
+    for (DatabaseFile* file : {&basicInfo(), &messages(), &sessions(), &duu(), &agent(), &allUsers()}) {
+        if (!file->m_isMissingTables.exchange(false) || !file->m_makeTables || !file->isOpen())
+            continue; // A file that was closed is set up at its next open.
+        // A thread that carries out a request of another account does not reach this file: it stays due.
+        if (!file->connection().isOpen()) {
+            file->markTablesMissing();
+            continue;
+        }
+        file->loadSchema();
+        file->m_makeTables();
+    }
+}
+
+DatabaseFile::Found DatabaseFile::ensure(const Table& table, sql::Origin origin)
 {
     if (!hasTable(table.name)) {
-        if (createTable(connection(), table))
-            return Found::Absent;
+        const sql::Result created = createTable(connection(), table);
+        if (created)
+            return found(table.name, Found::Absent);
         // Another process may have made it since the cache was loaded: then it is that one's to seed.
-        if (!tableExists(connection(), table.name))
+        if (!tableExists(connection(), table.name)) {
+            noteMissing(table.name, created, origin);
             return Found::Missing;
+        }
     }
     upgrade(table);
-    return Found::Present;
+    return found(table.name, Found::Present);
+}
+
+bool DatabaseFile::isMissing(const QString& table) const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_missingTables.contains(table);
+}
+
+DatabaseFile::Found DatabaseFile::found(const QString& table, Found how)
+{
+    // Made inside a transaction, it is there only once that commits.
+    if (sql::Transaction::isOpenOn(connection()))
+        return how;
+    const QMutexLocker lock(&m_mutex);
+    m_missingTables.remove(table);
+    return how;
+}
+
+bool DatabaseFile::isOpen() const
+{
+    const QMutexLocker lock(&m_mutex);
+    const QSqlDatabase* const main = held();
+    return main && main->isOpen();
+}
+
+void DatabaseFile::noteMissing(const QString& table, const sql::Result& failure, sql::Origin origin)
+{
+    // A statement on a file that is not open has said so, and there is nothing to make again.
+    if (!connection().isOpen())
+        return;
+    bool isNew = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        isNew = !m_missingTables.contains(table);
+        m_missingTables.insert(table);
+    }
+    // One table that fails again is not told again.
+    if (isNew)
+        failure.orLog("DatabaseFile::ensure(),ERROR:建表失败.table=" + table, origin);
+    else
+        failure.markLogged();
+    markTablesMissing();
 }
 
 void DatabaseFile::upgrade(const Table& table)

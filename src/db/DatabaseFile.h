@@ -5,7 +5,10 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QVariant>
+
+#include <atomic>
 
 class GlobalData;
 
@@ -34,6 +37,8 @@ public:
 
     /// The absolute path that this file has in a folder.
     QString pathIn(const QString& folder) const;
+    /// The folder of the open file, absolute and clean; empty while none is open.
+    QString folder() const;
     /// Makes the folder and an empty file where they are missing.
     bool createIn(const QString& folder) const;
 
@@ -68,13 +73,30 @@ public:
     /// Always asks the file.
     bool hasIndex(const QString& table, const QString& suffix);
 
-    // Setting up the schema neither logs nor stops at a failure; the next open tries again.
+    // Setting up the schema does not stop at a failure. A table that cannot be made is logged once at ERROR, and the
+    // set-up runs again before the next connection to the file is handed out, until every table is there: a passing
+    // fault costs only the statements that ran while it lasted.
+
+    /// Runs makeTables, which makes or upgrades the file's tables, and keeps it to run again while a table is missing.
+    /// No other thread sets up a file meanwhile.
+    void setUp(void (*makeTables)());
+    /// Has the set-up run again, as after a table that could not be made, such as when it was made in a transaction
+    /// that did not commit. Its cause is logged already.
+    void markTablesMissing();
+    /// The same for a table that could not be made for that failure, which is logged at ERROR from the origin unless
+    /// it is logged already, or the table failed before: one table is told once.
+    void noteMissing(const QString& table, const sql::Result& failure, sql::Origin origin = sql::Origin::here());
+    /// Runs the set-up of every open file that misses a table, unless this thread sets up a file or writes in a
+    /// transaction: then the table is made before a later connection is handed out. Called by every connection getter.
+    static void makeMissingTables();
 
     /// Absent: this call made it. Present: it was there, or another connection made it meanwhile. Missing: it is not
     /// there and could not be made.
     enum class Found { Absent, Present, Missing };
     /// Creates the table, or upgrades the one that is there, and tells how it was found.
-    Found ensure(const Table& table);
+    Found ensure(const Table& table, sql::Origin origin = sql::Origin::here());
+    /// Whether the last ensure of the table found it Missing.
+    bool isMissing(const QString& table) const;
     /// Adds the columns that the table lacks of its upgrade list.
     void upgrade(const Table& table);
     void ensureIndex(const QString& table, const Index& index);
@@ -91,6 +113,8 @@ private:
     const QSqlDatabase* held() const;
     void hold(QSqlDatabase* connection) const;
     QMap<QString, QString> schema() const;
+    bool isOpen() const;
+    Found found(const QString& table, Found how);
 
     const char* const m_fileName;
     const char* const m_connectionPrefix;
@@ -104,4 +128,7 @@ private:
     QMap<QString, QString> m_schema; ///< The CREATE texts by table.
     FileIdentity m_identity;         ///< Of the file that the main connection opened.
     QString m_folder;                ///< Where it lies, absolute and clean.
+    void (*m_makeTables)() = nullptr;
+    QSet<QString> m_missingTables;              ///< Each logged once, when it went missing.
+    std::atomic<bool> m_isMissingTables{false}; ///< Its set-up is due again.
 };

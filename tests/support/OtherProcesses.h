@@ -64,3 +64,32 @@ private:
     bool m_isImmutable = false;
     bool m_isInForce = false;
 };
+
+/// A small file system mounted on a folder while it lives, so that what is written there meets a full disk. It needs
+/// root; without, it is not in force.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem(const QString& path, const QByteArray& size) : m_path(path)
+    {
+        QDir().mkpath(path);
+        m_isInForce =
+            geteuid() == 0 && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", path}) == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_isInForce)
+            QProcess::execute("umount", {"-l", m_path});
+    }
+
+    bool isInForce() const { return m_isInForce; }
+    /// Gives it room, keeping what it holds.
+    bool grow(const QByteArray& size) const
+    {
+        return QProcess::execute("mount", {"-o", "remount,size=" + size, m_path}) == 0;
+    }
+
+private:
+    QString m_path;
+    bool m_isInForce = false;
+};

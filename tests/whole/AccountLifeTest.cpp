@@ -503,7 +503,8 @@ TEST_F(AccountLife, AFileThatIsNoDatabaseAndIsThenPutRightTakesTheNextBatches)
         worker->batchSaveMessage(numberedMessages("chat", 2, 1));
         worker->batchSaveMessage(numberedMessages("chat", 3, 1));
         awaitWorker(worker);
-        EXPECT_THAT(takeErrors().filter("file is not a database"), SizeIs(2));
+        // The table that the file, opened again, could not be given, and each batch.
+        EXPECT_THAT(takeErrors().filter("file is not a database"), SizeIs(3));
 
         ASSERT_TRUE(restoresTheBackup ? QFile::copy(backup, broken) && replaceFile(broken, file) : QFile::remove(file));
         worker->batchSaveMessage(numberedMessages("chat", 4, 1));
@@ -512,4 +513,20 @@ TEST_F(AccountLife, AFileThatIsNoDatabaseAndIsThenPutRightTakesTheNextBatches)
         const QStringList stored = restoresTheBackup ? QStringList{"1", "4"} : QStringList{"4"};
         EXPECT_EQ(messageSql("SELECT id FROM msgrecord_chat"), stored);
     }
+}
+
+TEST_F(AccountLife, AReadMarkOnAFilePutBackFromABackupTellsOnlyTheMove)
+{
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    worker->batchSaveMessage(numberedMessages("chat", 1, 2));
+    awaitWorker(worker);
+    const QString file = accountFile("localDataNew.db");
+    const QString backup = accountFile("backup.db");
+    ASSERT_TRUE(QFile::copy(file, backup) && replaceFile(backup, file));
+
+    worker->updateMessageReadedBySequence("me", "chat", "1");
+    worker->updateMessagesReaded("me", "chat", 2, 2);
+    awaitWorker(worker);
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
+    EXPECT_THAT(messageSql("SELECT id, readed FROM msgrecord_chat"), ElementsAre("1|1", "2|1"));
 }

@@ -16,8 +16,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSemaphore>
 
+#include <cerrno>
 #include <functional>
 #include <future>
 
@@ -187,18 +189,38 @@ TEST_F(BehindALock, OpeningAnAccountWaitsOnceForALockedFileAndLeavesItClosed)
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
-TEST_F(BehindALock, ADirectSaveIntoARemovedFileTellsEachRowOnceAndMakesNoFile)
+TEST_F(BehindALock, ADirectSaveIntoARemovedFileIsToldOnceAndMakesNoFile)
 {
     worker->batchSaveMessage(numberedMessages("chat", 0, 2));
     awaitWorker(worker);
     ASSERT_TRUE(QFile::remove(accountFile("localDataNew.db")));
 
     DBMessage::saveMessage(numberedMessages("chat", 2, 2));
-    EXPECT_THAT(takeErrors(), ElementsAre(Holds("保存消息失败.msgid=2"), Holds("保存消息失败.msgid=3")));
+    // The file refuses every write alike: the batch ends at its first row.
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("保存消息失败.msgid=2")));
     EXPECT_FALSE(QFile::exists(accountFile("localDataNew.db")));
 
     // The next worker request opens the file anew, with its tables.
     worker->batchSaveMessage(numberedMessages("chat", 4, 2));
     awaitWorker(worker);
     EXPECT_THAT(messageSql("SELECT id FROM msgrecord_chat"), ElementsAre("4", "5"));
+}
+
+TEST_F(BehindALock, AMountThatRefusesLocksIsToldAsSuch)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", NO_LOCKS);
+    // The sanitizers' runtime would otherwise insist on coming first.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    QProcess opener;
+    opener.setProcessEnvironment(environment);
+    opener.start(OPEN_WITHOUT_LOCKS, QStringList());
+    ASSERT_TRUE(opener.waitForFinished(60'000));
+    EXPECT_EQ(opener.readAllStandardOutput().trimmed(), "refused") << opener.readAllStandardError().toStdString();
+
+    // SQLite says "locked"; the line says why.
+    const QStringList errors =
+        QString::fromUtf8(readFile(homePath("open-without-locks.log"))).split('\n').filter("[ERROR]");
+    EXPECT_THAT(errors, ElementsAre(AllOf(Holds("database is locked"), Holds("，系统错误:"),
+                                          Holds(QString("(errno %1)").arg(ENOLCK)))));
 }

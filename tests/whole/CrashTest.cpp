@@ -1,15 +1,20 @@
-// What a crash leaves behind: a host killed at any moment while its workers save batches.
+// What a crash leaves behind: a host killed at any moment while its workers save batches, or while it opens an older
+// account.
 #include "db/DB.h"
 #include "db/contacts/DBLocalFriend.h"
 #include "db/message/DBMessage.h"
 #include "support/AccountFixture.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
 #include <map>
+#include <optional>
 
 using testing::_;
 using testing::Contains;
@@ -119,4 +124,139 @@ TEST_F(KilledAtAnyMoment, EveryFileStaysSoundEveryBatchWholeOrAbsentAndTheAccoun
     // Each run stored at least the batch that made the saver ready.
     EXPECT_GE(messageBatches.size(), std::size_t{kRuns});
     EXPECT_GE(contactBatches.size(), std::size_t{kRuns});
+}
+
+namespace {
+
+constexpr int kKillsWhileOpening = 32;
+constexpr int kMostKills = 8 * kKillsWhileOpening;
+constexpr int kOlderRows = 30;
+
+/// The tables of a file in the stored format, as CREATE statements.
+QStringList storedTables(const QString& file)
+{
+    for (const QString& section : QString(readFile(STORED_FORMAT)).split("-- ", Qt::SkipEmptyParts)) {
+        const QStringList lines = section.split('\n', Qt::SkipEmptyParts);
+        if (lines.first() == file)
+            return lines.mid(1).filter(QRegularExpression("^CREATE TABLE "));
+    }
+    return {};
+}
+
+QString tableName(const QString& create)
+{
+    return create.section(' ', 2).section('(', 0, 0);
+}
+
+} // namespace
+
+class KilledWhileAnOlderAccountOpens : public ClosedAccountFixture
+{
+protected:
+    static inline const QStringList kSplitOffFiles{"sessionManager.db", "duuInfo.db"};
+
+    /// The account as an older client leaves it: basicInfo.db alone, with the session and duu tables, each holding
+    /// kOlderRows rows, and the stamps of both files.
+    void prepareOlderAccount()
+    {
+        for (const QString& name : QDir(accountFile("")).entryList(QDir::Files))
+            QFile::remove(accountFile(name));
+        QStringList statements{"CREATE TABLE last_time(sessionId VARCHAR(40) primary key, lastTime VARCHAR(20))",
+                               "INSERT INTO last_time VALUES ('session_set', 's'), ('myDuuMsg_version', '7')"};
+        for (const QString& file : kSplitOffFiles) {
+            for (const QString& create : storedTables(file)) {
+                const QString table = tableName(create);
+                if (table == "last_time")
+                    continue;
+                const QString key = create.section('(', 1).section(' ', 0, 0);
+                statements << create
+                           << QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                      "INSERT INTO %2 (%3) SELECT 'row' || i FROM n")
+                                  .arg(kOlderRows)
+                                  .arg(table, key);
+            }
+        }
+        prepareFile(accountFile("basicInfo.db"), statements);
+    }
+
+    /// Each table of the two files with its count of rows, and their stamps.
+    QStringList takenOver()
+    {
+        QStringList counts;
+        for (const QString& file : kSplitOffFiles) {
+            for (const QString& create : storedTables(file)) {
+                const QString table = tableName(create);
+                const QString count = table == "last_time" ? "SELECT group_concat(stamp) FROM (SELECT sessionId || '=' "
+                                                             "|| lastTime AS stamp FROM last_time ORDER BY 1)"
+                                                           : "SELECT count(*) FROM " + table;
+                counts += file + ' ' + table + ' ' + queryFile(accountFile(file), count).value(0);
+            }
+        }
+        return counts;
+    }
+
+    QStringList complete()
+    {
+        QStringList counts;
+        for (const QString& file : kSplitOffFiles) {
+            for (const QString& create : storedTables(file)) {
+                const QString table = tableName(create);
+                const QString stamps = file == "duuInfo.db" ? "myDuuMsg_version=7" : "all_session=,session_set=s";
+                counts += file + ' ' + table + ' ' + (table == "last_time" ? stamps : QString::number(kOlderRows));
+            }
+        }
+        return counts;
+    }
+
+    /// Runs the opener, and kills it so long after it said that it is ready, unless it ends first. Answers how long it
+    /// took from ready to opened, or nothing when it was killed.
+    std::optional<qint64> openUntilKilled(qint64 microseconds)
+    {
+        QProcess opener;
+        opener.start(OPEN_OLDER_ACCOUNT, QStringList());
+        while (!opener.canReadLine() && opener.waitForReadyRead(-1)) {
+        }
+        EXPECT_EQ(opener.readLine().trimmed(), "ready");
+        QElapsedTimer sinceReady;
+        sinceReady.start();
+        if (microseconds >= 0) {
+            QThread::usleep(static_cast<unsigned long>(microseconds));
+            opener.kill();
+        }
+        opener.waitForFinished(-1);
+        if (opener.exitStatus() == QProcess::CrashExit)
+            return std::nullopt;
+        EXPECT_EQ(opener.readLine().trimmed(), "opened");
+        return sinceReady.nsecsElapsed() / 1000;
+    }
+};
+
+TEST_F(KilledWhileAnOlderAccountOpens, TheNextOpenHasEverySessionAndDuuRow)
+{
+    prepareOlderAccount();
+    const std::optional<qint64> opening = openUntilKilled(-1);
+    ASSERT_TRUE(opening.has_value());
+    EXPECT_EQ(takenOver(), complete());
+
+    // Kills spread over the open, until enough of them have landed while the two files were being made and took
+    // over their rows: on a loaded machine an opener may be killed before it gets that far.
+    int killedHalfWay = 0;
+    for (int kill = 0; kill < kMostKills && killedHalfWay < kKillsWhileOpening; ++kill) {
+        const qint64 moment = *opening * (kill % kKillsWhileOpening) / kKillsWhileOpening;
+        SCOPED_TRACE(QString("killed %1 µs after it was ready").arg(moment));
+        prepareOlderAccount();
+        if (openUntilKilled(moment))
+            continue;
+        bool hasBegun = false;
+        for (const QString& file : kSplitOffFiles)
+            hasBegun = hasBegun || QFile::exists(accountFile(file));
+        killedHalfWay += hasBegun;
+
+        openAccount("me");
+        DB::closeAllDB();
+        EXPECT_EQ(takenOver(), complete());
+        for (const QString& file : kSplitOffFiles)
+            EXPECT_THAT(queryFile(accountFile(file), "PRAGMA integrity_check"), ElementsAre("ok")) << file;
+    }
+    EXPECT_EQ(killedHalfWay, kKillsWhileOpening);
 }

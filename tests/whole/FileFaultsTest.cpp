@@ -27,11 +27,13 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -72,7 +74,21 @@ protected:
         takeErrors();
     }
 
+    /// Signs in as a new account whose folder is a small file system of that size, and opens it. False where no such
+    /// file system can be mounted.
+    bool openOnASmallDisk(const QByteArray& size)
+    {
+        DB::closeAllDB();
+        signIn("newcomer");
+        disk.emplace(accountFile(""), size);
+        if (!disk->isInForce())
+            return false;
+        openAccount("newcomer");
+        return true;
+    }
+
     DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    std::optional<SmallFileSystem> disk;
 };
 
 TEST_F(FileFaults, FullDiskIsLoggedSparesEarlierMessagesAndIsRecoveredFrom)
@@ -265,8 +281,9 @@ TEST_F(FileFaults, EveryBatchInAFolderThatCannotBeWrittenIsToldOnceFromItsStore)
             GTEST_SKIP() << "this file system lets the test's user write into any folder";
         for (const SilentBatch& batch : batches) {
             batch.save();
-            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(batch.origin), Holds("5条语句失败"),
-                                                        Holds("unable to open database file"))))
+            // The first row ends the batch, with the system's cause beside SQLite's.
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(batch.origin), Holds("提交事务失败"),
+                                                        Holds("unable to open database file"), Holds("，系统错误:"))))
                 << batch.origin;
         }
     }
@@ -401,4 +418,83 @@ TEST_F(FileFaults, AWriteThatItsOwnCheckDecidesBehindALockChangesNothingAndSaysW
         EXPECT_THAT(takeErrors(), IsEmpty()) << write.stored;
         prepareFile(accountFile(write.file), {QString("DELETE FROM ") + QString(write.stored).section(' ', -1)});
     }
+}
+
+TEST_F(FileFaults, ATableThatCouldNotBeMadeAtSignInIsToldOnceAndMadeBeforeTheNextWrite)
+{
+    // A disk that fills up while the account is set up, and then has room again.
+    if (!openOnASmallDisk("16k"))
+        GTEST_SKIP() << "only root mounts a small file system";
+    const QStringList errors = takeErrors();
+    ASSERT_TRUE(disk->grow("8m"));
+    for (const char* table : {"localfriendNew", "msgrecord"})
+        EXPECT_THAT(errors.filter(QString("table=") + table + "，"), SizeIs(1)) << table;
+    QStringList tables;
+    for (const QString& error : errors.filter("table="))
+        tables.append(error.section("]", 0, 0) + error.section("table=", 1).section("，", 0, 0));
+    EXPECT_EQ(tables.removeDuplicates(), 0) << "a table told twice";
+    EXPECT_THAT(errors.filter("database or disk is full"), SizeIs(errors.size()));
+
+    QList<SessionData> sessions;
+    for (const char* id : {"s1", "s2"}) {
+        sessions.append(SessionData());
+        sessions.last().sessionId = id;
+    }
+    BasicInfoDBOperateThread* const contacts = BasicInfoDBOperateThread::instance();
+    contacts->batchSaveFriendInfoList(numberedContacts("friend", 5, "nick"));
+    awaitWorker(contacts);
+    DBSession::batchSaveSession(sessions, false);
+    save(numberedMessages("chat", 0, 3));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("5"));
+    EXPECT_THAT(sessionSql("SELECT count(*) FROM message_session"), ElementsAre("2"));
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("3"));
+    EXPECT_THAT(messageSql("SELECT count(*) FROM sqlite_master WHERE name = 'msgrecord'"), ElementsAre("1"));
+    EXPECT_THAT(duuSql("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'duumsg%'"),
+                ElementsAre("2"));
+    EXPECT_THAT(sessionSql("SELECT * FROM last_time"), ElementsAre("all_session|"));
+    DB::closeAllDB();
+}
+
+TEST_F(FileFaults, EveryBatchOnAFullDiskEndsAtItsFirstFailureAndIsToldOnce)
+{
+    if (!openOnASmallDisk("4m"))
+        GTEST_SKIP() << "only root mounts a small file system";
+    save(numberedMessages("old", 0, 5));
+    takeErrors();
+
+    // Whatever room is left goes to another file.
+    QFile filler(accountFile("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+
+    QList<DBMessageSave> inNewChats;
+    for (int chat = 0; chat < 50; ++chat)
+        inNewChats += numberedMessages("chat" + QString::number(chat), 0, 10);
+    BasicInfoDBOperateThread* const contacts = BasicInfoDBOperateThread::instance();
+    const std::function<void()> batches[] = {
+        [&] { save(numberedMessages("old", 5, 500)); },
+        [&] { save(inNewChats); },
+        [&] {
+            contacts->batchSaveFriendInfoList(numberedContacts("friend", 200, "nick"));
+            awaitWorker(contacts);
+        },
+    };
+    for (const std::function<void()>& batch : batches) {
+        batch();
+        EXPECT_THAT(takeErrors(), ElementsAre(Holds("database or disk is full")));
+    }
+
+    ASSERT_TRUE(filler.remove());
+    for (const std::function<void()>& batch : batches)
+        batch();
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_old"), ElementsAre("505"));
+    EXPECT_THAT(messageSql("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'msgrecord_chat%'"),
+                ElementsAre("50"));
+    EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("200"));
+    DB::closeAllDB();
 }

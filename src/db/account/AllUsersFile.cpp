@@ -28,7 +28,8 @@ bool CAllUserInfoDB::openDB()
         return false;
     }
     // Whoever made the table: another process of the installation may open the same file at the same moment.
-    return file.ensure(kUsers) != DatabaseFile::Found::Missing;
+    file.setUp([] { DatabaseFile::allUsers().ensure(kUsers); });
+    return !file.isMissing(kUsers.name);
 }
 
 bool CAllUserInfoDB::createTable()

@@ -2,21 +2,26 @@
 
 #include "db/sql/Sql.h"
 
-BasicInfoSource::BasicInfoSource(const QSqlDatabase& target, const QString& basicInfoPath) : m_target(target)
+BasicInfoSource::BasicInfoSource(const QSqlDatabase& target, const QString& basicInfoPath)
+    : m_target(target),
+      m_isAttachedHere(!sql::exists(m_target, "SELECT 1 FROM pragma_database_list WHERE name = 'basicInfo'"))
 {
-    sql::run(m_target, "ATTACH DATABASE ? AS basicInfo", basicInfoPath);
+    if (m_isAttachedHere)
+        sql::run(m_target, "ATTACH DATABASE ? AS basicInfo", basicInfoPath);
 }
 
 BasicInfoSource::~BasicInfoSource()
 {
-    sql::run(m_target, "DETACH DATABASE basicInfo");
+    if (m_isAttachedHere)
+        sql::run(m_target, "DETACH DATABASE basicInfo");
 }
 
 void BasicInfoSource::copyStamps(const QStringList& keys) const
 {
     sql::run(m_target, "INSERT OR REPLACE INTO main.last_time (sessionId, lastTime)"
                        " SELECT sessionId, lastTime FROM basicInfo.last_time WHERE sessionId IN " +
-                           sql::list(keys));
+                           sql::list(keys))
+        .expecting(sql::Expected::MissingTable);
 }
 
 void BasicInfoSource::copy(const Table& table) const
@@ -28,9 +33,12 @@ void BasicInfoSource::copy(const Table& table) const
             copied.removeOne(columnName(upgrade));
     }
 
+    if (copied.isEmpty())
+        return; // The table could not be made.
     const QString list = copied.join(", ");
     sql::run(m_target,
-             "INSERT INTO main." + table.name + " (" + list + ") SELECT " + list + " FROM basicInfo." + table.name);
+             "INSERT INTO main." + table.name + " (" + list + ") SELECT " + list + " FROM basicInfo." + table.name)
+        .expecting(sql::Expected::MissingTable);
 }
 
 QStringList BasicInfoSource::columns(const QString& table, const QString& schema) const

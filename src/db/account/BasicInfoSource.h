@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-/// basicInfo.db, attached to another file's connection for the one-time copy. A table that cannot be copied is left
-/// out, silently, and the others go on.
+/// basicInfo.db, attached to another file's connection for the one-time copy, unless it is attached already. A table
+/// that the source lacks is left out, silently, and the others go on. Attach it before a transaction, which refuses it.
 class BasicInfoSource
 {
 public:
@@ -22,4 +22,5 @@ private:
     QStringList columns(const QString& table, const QString& schema) const;
 
     QSqlDatabase m_target;
+    bool m_isAttachedHere;
 };

@@ -5,6 +5,7 @@
 #include "db/account/SharedTables.h"
 #include "db/contacts/DBLastTime.h"
 #include "db/sessions/DBDingLastTime.h"
+#include "db/sql/Transaction.h"
 
 namespace {
 
@@ -31,12 +32,21 @@ void fillNullFlags(DatabaseFile& file, const Table& messages)
         file.fillNulls(messages.name, flag, 0);
 }
 
-/// The table of attachments is made only together with that of the messages.
+/// The table of attachments is made only together with that of the messages, in one transaction, or again after it
+/// could not be made.
 void ensureMessageTables(DatabaseFile& file, const Table& messages, const Table& attachments)
 {
-    if (file.ensure(messages) == DatabaseFile::Found::Absent)
-        createTable(file.connection(), attachments);
-    else
+    DatabaseFile::Found found = DatabaseFile::Found::Missing;
+    {
+        sql::Transaction both(file.connection());
+        found = file.ensure(messages);
+        if (found == DatabaseFile::Found::Absent || file.isMissing(attachments.name))
+            file.ensure(attachments);
+        const sql::Result committed = both.commitUntold();
+        if (!committed && !tableExists(file.connection(), messages.name))
+            file.noteMissing(messages.name, committed);
+    }
+    if (found == DatabaseFile::Found::Present)
         fillNullFlags(file, messages);
 }
 
@@ -73,8 +83,10 @@ void DuuDBManager::createDuuMsgTables()
 void DuuDBManager::copyDataFromBasicInfo(const QString& basicInfoPath)
 {
     const BasicInfoSource source(getDatabase(), basicInfoPath);
+    sql::Transaction copy(getDatabase());
     source.copyStamps({"myDuuMsg_version"});
     source.copy(kDuus);
     source.copy(kDuuFiles);
     fillNullFlags(file(), kDuus);
+    copy.commit();
 }

@@ -46,12 +46,22 @@ void DB::createLocalFileInfoNewTable()
     const Table table{"localfileinfonew",
                       "filepath VARCHAR(100), fromJid VARCHAR(100), filetime VARCHAR(100), fileId VARCHAR(100), "
                       "fileSize VARCHAR(100), type INT default 0, sendType INT default 0"};
-    if (isExistTable(table.name) || !::createTable(getDatabase(), table) || !isExistTable("localfileinfo"))
+    if (isExistTable(table.name))
         return;
 
+    // The new table, the predecessor's rows and its removal are one step: interrupted, the next open takes it again.
+    sql::Transaction replace(getDatabase());
+    if (file().ensure(table) != DatabaseFile::Found::Absent || !isExistTable("localfileinfo"))
+        return void(replace.commit());
     // The predecessor's rows are copied by position; a table of another width stays as it is.
-    if (sql::run(getDatabase(), "INSERT INTO localfileinfonew SELECT * FROM localfileinfo"))
-        sql::run(getDatabase(), "DROP TABLE localfileinfo");
+    const sql::Result copied = sql::run(replace, "INSERT INTO localfileinfonew SELECT * FROM localfileinfo");
+    if (copied)
+        sql::run(replace, "DROP TABLE localfileinfo");
+    else
+        copied.markLogged();
+    const sql::Result committed = replace.commitUntold();
+    if (!committed && !tableExists(getDatabase(), table.name))
+        file().noteMissing(table.name, committed);
 }
 
 void DB::createResumeFileTable()

@@ -8,5 +8,5 @@ void DBMsgRecord::createMsgRecordTable()
     if (isExistTable(table.name))
         file().upgrade(table);
     else
-        createTable(getDatabase(), table);
+        file().ensure(table);
 }

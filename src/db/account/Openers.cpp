@@ -11,6 +11,7 @@
 #include "db/DuuDBManager.h"
 #include "db/OpenAccount.h"
 #include "db/SessionDBManager.h"
+#include "db/account/BasicInfoSource.h"
 #include "db/account/SharedTables.h"
 #include "db/message/DBMsgRecord.h"
 #include "db/sql/HeldFile.h"
@@ -51,11 +52,44 @@ void registerNew(void (GlobalData::*setter)(Object*))
         (context->*setter)(makeLasting<Object>());
 }
 
-/// Opens a file whose rows older clients kept in basicInfo.db, and takes them over when the file is new.
-template <typename Manager, typename Worker>
-void openSplitOffFile(DatabaseFile& file, void (GlobalData::*setWorker)(Worker*), const QString& accountId,
-                      const QString& baseFolder)
+/// Makes the tables of a file whose rows older clients kept in basicInfo.db. A new file takes those rows over in the
+/// transaction that makes its tables: a kill or a fault half way leaves it without tables, and so new, and its next
+/// set-up takes them over again.
+template <typename Manager, DatabaseFile& (*File)()>
+void makeSplitOffTables()
 {
+    DatabaseFile& file = File();
+    // New means without tables: an early pooled request, or a failed open, leaves such a file behind. One that
+    // cannot be read just now is not new, since the copy would bring back what was changed or deleted since.
+    const bool isNew = file.loadSchema() && file.isSchemaEmpty();
+    const QString basicInfoPath = DatabaseFile::basicInfo().pathIn(file.folder());
+    if (!isNew || !QFile::exists(basicInfoPath)) {
+        Manager::createTable();
+        return;
+    }
+
+    {
+        // Attached first, since a transaction refuses it.
+        const BasicInfoSource source(file.connection(), basicInfoPath);
+        sql::Transaction takeOver(file.connection());
+        Manager::createTable();
+        Manager::copyDataFromBasicInfo(basicInfoPath);
+        const sql::Result committed = takeOver.commitUntold();
+        if (!committed && !tableExists(file.connection(), kLastTime.name)) {
+            // Nothing is stored, and the next set-up takes the rows over.
+            file.noteMissing(file.pathIn(file.folder()), committed);
+            return;
+        }
+        committed.orLog("copyDataFromBasicInfo(),ERROR:a table was not taken over whole");
+    }
+    seedSessionListTime(); // Unless the stamp was taken over.
+}
+
+/// Opens a file whose rows older clients kept in basicInfo.db, and takes them over when the file is new.
+template <typename Manager, DatabaseFile& (*File)(), typename Worker>
+void openSplitOffFile(void (GlobalData::*setWorker)(Worker*), const QString& accountId, const QString& baseFolder)
+{
+    DatabaseFile& file = File();
     const std::optional<QString> folder = accountFolder(accountId, baseFolder);
     if (!folder || !file.createIn(*folder))
         return;
@@ -68,14 +102,19 @@ void openSplitOffFile(DatabaseFile& file, void (GlobalData::*setWorker)(Worker*)
     }
 
     registerNew(setWorker);
-    // New means without tables: an early pooled request, or a failed open, leaves such a file behind. One that
-    // cannot be read just now is not new, since the copy would bring back what was changed or deleted since.
-    const bool isNew = file.loadSchema() && file.isSchemaEmpty();
-    Manager::createTable();
+    file.setUp(&makeSplitOffTables<Manager, File>);
+}
 
-    const QString basicInfoPath = DatabaseFile::basicInfo().pathIn(*folder);
-    if (isNew && QFile::exists(basicInfoPath))
-        Manager::copyDataFromBasicInfo(basicInfoPath);
+void makeBasicInfoTables()
+{
+    DB::loadTableSchema();
+    DB::createTable();
+}
+
+void makeAgentTables()
+{
+    AgentDBManager::loadTableSchema();
+    AgentDBManager::createTable();
 }
 
 } // namespace
@@ -91,8 +130,16 @@ bool isLockFree(DatabaseFile& file)
 bool DB::openDB(const QString& accountId, const QString& baseFolder, bool createIfMissing)
 {
     const std::optional<QString> folder = accountFolder(accountId, baseFolder);
-    if (!folder || !(createIfMissing ? file().createIn(*folder) : QFile::exists(file().pathIn(*folder))))
+    if (!folder)
         return false;
+    if (!createIfMissing && !QFile::exists(file().pathIn(*folder))) {
+        VELMORA_LOG(Info) << " DB::openDB: there is no " << file().pathIn(*folder) << ", and it is not to be made";
+        return false;
+    }
+    if (createIfMissing && !file().createIn(*folder)) {
+        VELMORA_LOG(Error) << " DB::openDB,ERROR:" << file().pathIn(*folder) << " cannot be made";
+        return false;
+    }
 
     const bool isOpen = file().isOpenIn(*folder);
     if (!isOpen)
@@ -113,12 +160,11 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
     }
 
     if (!createIfMissing) {
-        createLoginInfoTable();
+        file().setUp(&createLoginInfoTable);
     } else {
         DBMsgRecord::initOpenMsgDataBase(*folder);
         VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase";
-        loadTableSchema();
-        createTable();
+        file().setUp(&makeBasicInfoTables);
         VELMORA_LOG(Info) << " DB::createTable";
     }
     // The statics that the workers need, the database layer's among them, exist now.
@@ -140,19 +186,20 @@ void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
         return;
     }
 
-    createMsgRecordTable();
+    file().setUp(&createMsgRecordTable);
     registerNew(&GlobalData::setDBMessageOperateThread);
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:end";
 }
 
 void SessionDBManager::openDB(const QString& accountId, const QString& baseFolder)
 {
-    openSplitOffFile<SessionDBManager>(file(), &GlobalData::setSessionDBOperateThread, accountId, baseFolder);
+    openSplitOffFile<SessionDBManager, DatabaseFile::sessions>(&GlobalData::setSessionDBOperateThread, accountId,
+                                                               baseFolder);
 }
 
 void DuuDBManager::openDB(const QString& accountId, const QString& baseFolder)
 {
-    openSplitOffFile<DuuDBManager>(file(), &GlobalData::setDuuDBOperateThread, accountId, baseFolder);
+    openSplitOffFile<DuuDBManager, DatabaseFile::duu>(&GlobalData::setDuuDBOperateThread, accountId, baseFolder);
 }
 
 void AgentDBManager::openDB(const QString&, const QString& accountId, const QString& baseFolder)
@@ -172,8 +219,7 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
         return;
     }
 
-    loadTableSchema();
-    createTable();
+    file().setUp(&makeAgentTables);
 }
 
 void DatabaseFile::reopenMoved()

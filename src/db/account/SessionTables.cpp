@@ -35,7 +35,11 @@ void SessionDBManager::createTable()
 void seedSessionListTime()
 {
     const QSqlDatabase sessions = SessionDBManager::getDatabase();
-    if (sessions.isOpen() && !sql::exists(sessions, "SELECT 1 FROM last_time WHERE sessionId = 'all_session'"))
+    // Inside the take-over of the session rows the seed waits for its commit, which may bring the stamp. Written
+    // through the pooled connection, it would fail behind the take-over's lock. A file that lacks the table seeds it
+    // when its own set-up makes it.
+    if (sessions.isOpen() && !sql::Transaction::isOpenOn(sessions) && tableExists(sessions, "last_time") &&
+        !sql::exists(sessions, "SELECT 1 FROM last_time WHERE sessionId = 'all_session'"))
         DBLastTime::saveLastTime("");
 }
 
@@ -73,7 +77,9 @@ void SessionDBManager::createSessionGroupsTable()
 void SessionDBManager::copyDataFromBasicInfo(const QString& basicInfoPath)
 {
     const BasicInfoSource source(getDatabase(), basicInfoPath);
+    sql::Transaction copy(getDatabase());
     source.copyStamps({"all_session", "session_set"});
     for (const Table* table : {&kUnreadSessions, &kSessions, &kGroupMembers, &kGroups, &kSettings})
         source.copy(*table);
+    copy.commit();
 }

@@ -22,5 +22,5 @@ inline constexpr char kVersionColumns[] = "myjid VARCHAR(20) PRIMARY KEY, versio
 bool isLockFree(DatabaseFile& file);
 
 /// The seed of every file's last_time: the session list's time stamp in sessionManager.db, unless that file is not
-/// open yet or has the row already, as when another file or another process seeded it.
+/// open yet, lacks the table or has the row already, as when another file or another process seeded it.
 void seedSessionListTime();

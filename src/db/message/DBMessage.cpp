@@ -120,6 +120,8 @@ void DBMessage::saveMessage(const QList<DBMessageSave>& saveList)
     // each try would wait the whole busy timeout.
     std::set<QString> unmade;
     for (const DBMessageSave& message : saveList) {
+        if (batch.hasFailed())
+            break; // The file failed: the commit tells it once.
         const QString table = tableNameForChat(message.unique_jid);
         if (unmade.count(table) != 0)
             continue;

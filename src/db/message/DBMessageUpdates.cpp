@@ -1,4 +1,3 @@
-#include "context/Log.h"
 #include "db/message/ChatTables.h"
 
 using sql::nullable;
@@ -46,19 +45,19 @@ void DBMessage::recallMessageBySequenceTrue(const QString&, const QString& frien
 
 void DBMessage::updateMessageReadedBySequence(const QString&, const QString& strChatId, const QString& strSequence)
 {
-    if (!tableOf(strChatId).markRead(strSequence)) {
-        VELMORA_LOG(Error) << "DBMessage::updateMessageReadedBySequence(),ERROR:更新消息为已读失败2.strSequence="
-                           << strSequence;
-    }
+    // A failure that is told already, as a moved file is, is not told again.
+    tableOf(strChatId)
+        .markRead(strSequence)
+        .orLog("DBMessage::updateMessageReadedBySequence(),ERROR:更新消息为已读失败2.strSequence=" + strSequence);
 }
 
 void DBMessage::updateMessagesReaded(const QString&, const QString& strChatId, qint64 nStartSequence,
                                      qint64 nEndSequence)
 {
-    if (!tableOf(strChatId).markRead(nStartSequence, nEndSequence)) {
-        VELMORA_LOG(Error) << "DBMessage::updateMessagesReaded(),ERROR:更新消息为已读失败22.nEndSequence="
-                           << nEndSequence;
-    }
+    tableOf(strChatId)
+        .markRead(nStartSequence, nEndSequence)
+        .orLog("DBMessage::updateMessagesReaded(),ERROR:更新消息为已读失败22.nEndSequence=" +
+               QString::number(nEndSequence));
 }
 
 void DBMessage::updateMessageStatus(const QString&, const QString& friendjid, const QString& strMessageSequence,

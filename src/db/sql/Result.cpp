@@ -2,6 +2,8 @@
 
 #include "context/Log.h"
 
+#include <sqlite3.h>
+
 namespace sql {
 
 Result Result::orLog(const QString& text, Origin origin) const
@@ -12,6 +14,29 @@ Result Result::orLog(const QString& text, Origin origin) const
     }
     markLogged();
     return *this;
+}
+
+bool Result::isOfTheFile() const
+{
+    if (m_succeeded)
+        return false;
+    switch (m_code) {
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+    case SQLITE_NOTADB:
+        return true;
+    default:
+        return m_error.startsWith(QLatin1String("database not open"));
+    }
 }
 
 void Result::markLogged() const

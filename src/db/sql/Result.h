@@ -30,11 +30,22 @@ class Result
 public:
     static Result success(int changedRows = 0) { return {true, changedRows, {}}; }
     static Result failure(const QString& error) { return {false, 0, error}; }
+    /// A failure with SQLite's result code, of which only the primary part counts.
+    static Result failure(const QString& error, int code)
+    {
+        Result failed{false, 0, error};
+        failed.m_code = code & 0xff;
+        return failed;
+    }
 
     operator bool() const { return m_succeeded; }
     int changedRows() const { return m_changedRows; }
     /// The driver's error text.
     const QString& error() const { return m_error; }
+    /// Whether the failure is the file's, not the statement's: the file is full, cannot be read or written, is read
+    /// only, is no database, is locked, or is not open. Every later statement on it would fail alike, so a batch ends
+    /// at the first. A constraint, a bad value or a missing table is the statement's own.
+    bool isOfTheFile() const;
 
     /// After a failure, logs at ERROR the text, "，数据库错误:" and the driver's error text, from the caller's place.
     /// A failure that is logged already is not logged again.
@@ -65,6 +76,7 @@ private:
     bool m_succeeded;
     int m_changedRows;
     QString m_error;
+    int m_code = 0; ///< SQLite's primary result code; 0 when it is not known.
     bool m_isLogged = false;
     std::shared_ptr<Note> m_note; ///< Only for a statement that failed inside a transaction.
 };

@@ -52,7 +52,7 @@ bool Statement::isPrepared()
         m_isPrepareDue = false;
         m_query.setForwardOnly(true);
         if (!m_query.prepare(wellFormed(m_text)))
-            m_prepared = Result::failure(m_query.lastError().text());
+            m_prepared = Result::failure(m_query.lastError().text(), m_query.lastError().nativeErrorCode().toInt());
     }
     return m_prepared;
 }

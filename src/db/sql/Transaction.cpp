@@ -14,8 +14,11 @@ namespace {
 /// A transaction that this thread has open on a connection.
 struct OpenTransaction
 {
-    Result outcome = Result::success(); ///< A success until SQLite gives the transaction up, or it cannot begin.
-    bool isRefused = false;             ///< It could not begin, so that no statement of it may run.
+    /// A success until SQLite gives the transaction up, its file fails, or it cannot begin.
+    Result outcome = Result::success();
+    /// It could not begin, or its file failed, so that no statement of it may run: each answers the refusal.
+    bool isRefused = false;
+    Result refusal = Result::success(); ///< The outcome, as told already: the transaction tells it once.
     std::vector<Result> failures;       ///< Of its statements, nested transactions' included, in order.
 };
 
@@ -33,7 +36,7 @@ Transaction::Transaction(const QSqlDatabase& db, Origin origin) : m_db(db), m_dr
     const auto outer = openTransactions.find(m_driver);
     m_isNested = outer != openTransactions.end();
     if (m_isNested && outer->second.isRefused) {
-        m_outcome = outer->second.outcome;
+        m_outcome = outer->second.refusal;
         return;
     }
     if (m_isNested)
@@ -64,7 +67,7 @@ Transaction::Transaction(const QSqlDatabase& db, Origin origin) : m_db(db), m_dr
         // Run singly, each statement would wait for the lock again, and a part of the batch would be stored. A closed
         // connection carries a driver that offers no transactions, and would take every statement silently.
         m_outcome = m_outcome.orLog("sql::Transaction::Transaction(),ERROR:开始事务失败", m_origin).asLogged();
-        openTransactions.emplace(m_driver, OpenTransaction{m_outcome, /*isRefused*/ true, {}});
+        openTransactions.emplace(m_driver, OpenTransaction{m_outcome, /*isRefused*/ true, m_outcome, {}});
         m_isRefusing = true;
     }
 }
@@ -91,11 +94,16 @@ Result Transaction::commit()
     m_outcome = open.outcome;
     if (m_outcome)
         m_outcome = execute(m_db, m_isNested ? "RELEASE nested" : "COMMIT");
-    if (!m_outcome.orLog("sql::Transaction::commit(),ERROR:提交事务失败", m_origin)) {
+    else if (m_outcome.m_note && m_outcome.m_note->isTold)
+        m_outcome = m_outcome.asLogged(); // The store told the failure that ended the batch.
+    if (m_tellsFailures)
+        m_outcome.orLog("sql::Transaction::commit(),ERROR:提交事务失败", m_origin);
+    if (!m_outcome) {
         // Nothing of the batch is stored, which says all: its statements' failures are not told besides.
         for (size_t failure = m_firstFailure; failure < open.failures.size(); ++failure)
             open.failures[failure].markLogged();
-        m_outcome = m_outcome.asLogged();
+        if (m_tellsFailures)
+            m_outcome = m_outcome.asLogged();
         rollBack();
         return m_outcome;
     }
@@ -104,6 +112,12 @@ Result Transaction::commit()
     end();
     m_turn.reset();
     return stored;
+}
+
+Result Transaction::commitUntold()
+{
+    m_tellsFailures = false;
+    return commit();
 }
 
 void Transaction::leaveFailuresToCaller()
@@ -128,7 +142,7 @@ Result Transaction::tellFailures()
         if (!failure.m_note->isTold && untold++ == 0)
             firstUntold = failure;
     }
-    if (untold > 0) {
+    if (untold > 0 && m_tellsFailures) {
         firstUntold.orLog(QString("sql::Transaction,ERROR:%1条语句失败").arg(untold), m_origin);
         for (size_t index = m_firstFailure; index < failures.size(); ++index)
             failures[index].markLogged();
@@ -136,10 +150,26 @@ Result Transaction::tellFailures()
     return firstUnexpected ? firstUnexpected : firstUnexpected.asLogged();
 }
 
+bool Transaction::isOpenOn(const QSqlDatabase& db)
+{
+    return openTransactions.count(db.driver()) > 0;
+}
+
+bool Transaction::isAnyOpen()
+{
+    return !openTransactions.empty();
+}
+
 const Result* Transaction::refusal(const QSqlDriver* driver)
 {
     const auto open = openTransactions.find(driver);
-    return open != openTransactions.end() && open->second.isRefused ? &open->second.outcome : nullptr;
+    return open != openTransactions.end() && open->second.isRefused ? &open->second.refusal : nullptr;
+}
+
+bool Transaction::hasFailed() const
+{
+    const auto open = openTransactions.find(m_driver);
+    return open == openTransactions.end() ? !m_outcome : !open->second.outcome;
 }
 
 Result Transaction::noteFailure(const QSqlDriver* driver, const Result& failure)
@@ -152,10 +182,14 @@ Result Transaction::noteFailure(const QSqlDriver* driver, const Result& failure)
     noted.m_note = std::make_shared<Result::Note>();
     noted.m_note->isTold = failure.isLogged();
     open->second.failures.push_back(noted);
-    // BEGIN succeeds only if SQLite has rolled the transaction back. The new one then catches the rest of the batch,
-    // which would otherwise be stored without its beginning.
-    if (QSqlQuery(driver->createResult()).exec("BEGIN"))
+    // A failure of the file fails every later statement alike: the batch ends at the first, and its commit tells it
+    // once, unless the caller does. BEGIN succeeds only if SQLite has rolled the transaction back; the new one keeps
+    // what might still run from being stored without the batch's beginning.
+    if (noted.isOfTheFile() || QSqlQuery(driver->createResult()).exec("BEGIN")) {
         open->second.outcome = noted;
+        open->second.isRefused = true;
+        open->second.refusal = noted.asLogged();
+    }
     return noted;
 }
 

@@ -24,10 +24,12 @@ namespace sql {
 /// thread on that connection runs until it ends: each fails at once with that reason, which counts as logged. Only on
 /// an open driver without transactions do the statements run, each on its own.
 ///
-/// A statement that fails inside it does not undo the others, unless SQLite gave up the whole transaction for it, as
-/// it may on a full disk. When the transaction ends, the failed statements that nobody logged (Result::orLog,
-/// Result::markLogged) or named as expected (Result::expecting) are logged once at ERROR from the caller's place: how
-/// many failed, and the first reason. A nested transaction tells those of its own part.
+/// A statement that fails for a cause of its own, such as a constraint, does not undo the others. One that fails for
+/// its file (Result::isOfTheFile) ends the batch, as does one for which SQLite gave up the whole transaction: no later
+/// statement of it runs, each answers that failure as told, the commit fails and stores nothing, and the failure is
+/// logged once, by the caller or else by the commit. When the transaction ends, the failed statements that nobody
+/// logged (Result::orLog, Result::markLogged) or named as expected (Result::expecting) are logged once at ERROR from
+/// the caller's place: how many failed, and the first reason. A nested transaction tells those of its own part.
 class Transaction
 {
 public:
@@ -41,10 +43,21 @@ public:
     /// transaction could not begin or commit (then nothing was stored), and when a statement failed otherwise (then
     /// the other statements are stored, and the answer carries the first reason).
     Result commit();
+    /// The same, but the failure that it answers is the caller's to tell: neither the commit's nor its statements'
+    /// are logged.
+    Result commitUntold();
 
     /// Leaves the failures of its statements so far to the caller, who holds them: it does not tell them itself. An
     /// outer transaction still tells those that nobody logs.
     void leaveFailuresToCaller();
+
+    /// Whether nothing more can be stored in it: it could not begin, its file failed, or SQLite gave it up. A batch
+    /// stops there; its commit tells why.
+    bool hasFailed() const;
+
+    /// Whether this thread has a transaction open on the connection, or on any.
+    static bool isOpenOn(const QSqlDatabase& db);
+    static bool isAnyOpen();
 
 private:
     friend class Statement;
@@ -68,6 +81,7 @@ private:
     Result m_outcome = Result::success(); ///< Of the beginning, and then of the commit.
     bool m_isActive = false;
     bool m_isRefusing = false; ///< It could not begin, and keeps the statements of the connection from running.
+    bool m_tellsFailures = true;
     size_t m_firstFailure = 0; ///< Where its part begins among the failures of the outermost transaction.
 };
 

@@ -181,7 +181,7 @@ WriteTurn::WriteTurn(const Writer& writer)
     } else if (!file.changed.wait_for(lock, milliseconds(file.busyTimeoutMs), isMine)) {
         // Its holder may wait for a turn of this thread. Not the first, so nobody else waits for this one to leave.
         file.queue.erase(std::find(file.queue.begin(), file.queue.end(), me));
-        m_outcome = Result::failure(QStringLiteral("database is locked"));
+        m_outcome = Result::failure(QStringLiteral("database is locked"), SQLITE_BUSY);
         return;
     }
     file.holderConnection = writer.connection;

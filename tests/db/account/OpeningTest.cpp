@@ -9,6 +9,7 @@
 
 #include <QDir>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -150,4 +151,21 @@ TEST_F(Opening, ClosingUnregistersEveryConnection)
     EXPECT_TRUE(DB::checkDBWritable());
     DB::closeDB();
     EXPECT_THAT(QSqlDatabase::connectionNames(), IsEmpty());
+}
+
+TEST_F(Opening, AnOpenThatFailsSaysWhy)
+{
+    EXPECT_FALSE(DB::openDB("me", baseFolder(), false));
+    EXPECT_THAT(logLines().last(), AllOf(Holds("[INFO]"), Holds("basicInfo.db"), Holds("not to be made")));
+
+    // A file that SQLite cannot read.
+    QDir().mkpath(accountFile("basicInfo.db"));
+    EXPECT_FALSE(DB::openDB("me", baseFolder(), true));
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("basicInfo.db does not open"), Holds("unable to open"))));
+
+    // A folder that cannot be made.
+    signIn("blocked");
+    writeFile(baseFolder() + "/blocked", "a file where the folder goes");
+    EXPECT_FALSE(DB::openDB("blocked", baseFolder(), true));
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("basicInfo.db cannot be made")));
 }
