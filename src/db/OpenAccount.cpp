@@ -2,6 +2,7 @@
 
 #include "context/BoundAccount.h"
 #include "context/CommonFun.h"
+#include "db/Connections.h"
 #include "db/DBConnectPool.h"
 #include "db/sql/ConnectionUse.h"
 
@@ -69,6 +70,8 @@ std::shared_ptr<const OpenAccount::Record> OpenAccount::ofThisThread()
 
 void OpenAccount::opened(const QString& folder)
 {
+    // No file is opened again meanwhile for the period before.
+    const OpeningTurn turn;
     auto record = std::make_shared<Record>();
     record->folder = cleanAbsolute(folder);
     // Read on the host's thread, which is the one that writes them.

@@ -11,6 +11,7 @@
 #include "db/DuuDBManager.h"
 #include "db/OpenAccount.h"
 #include "db/SessionDBManager.h"
+#include "db/account/Reopening.h"
 #include "db/account/SharedTables.h"
 #include "db/message/DBMsgRecord.h"
 #include "db/sql/Transaction.h"
@@ -22,7 +23,6 @@
 #include "db/workers/SessionDBOperateThread.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <optional>
 
@@ -35,6 +35,7 @@ std::optional<QString> accountFolder(const QString& accountId, const QString& ba
         VELMORA_LOG(Error) << "refused to open the files of the account id \"" << accountId << "\"";
         return std::nullopt;
     }
+    armReopening();
     return (baseFolder.isEmpty() ? CommonFun::getEnvFilesFolder() : baseFolder) + '/' + accountId;
 }
 
@@ -169,53 +170,6 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
 
     loadTableSchema();
     createTable();
-}
-
-void DatabaseFile::reopenMoved()
-{
-    struct Reopening
-    {
-        DatabaseFile& file;
-        void (*makeTables)();
-    };
-    const Reopening files[] = {
-        {basicInfo(),
-         [] {
-             DB::loadTableSchema();
-             DB::createTable();
-         }},
-        {messages(), &DBMsgRecord::createMsgRecordTable},
-        {sessions(),
-         [] {
-             SessionDBManager::loadTableSchema();
-             SessionDBManager::createTable();
-         }},
-        {duu(),
-         [] {
-             DuuDBManager::loadTableSchema();
-             DuuDBManager::createTable();
-         }},
-        {agent(),
-         [] {
-             AgentDBManager::loadTableSchema();
-             AgentDBManager::createTable();
-         }},
-    };
-    for (const Reopening& reopening : files) {
-        const QString path = reopening.file.movedPath();
-        if (path.isEmpty())
-            continue;
-        VELMORA_LOG(Info) << " DatabaseFile::reopenMoved: " << path << " is opened again";
-        // Opening closes the connections of every thread first, and forgets the tables known in the file.
-        const QString folder = QFileInfo(path).path();
-        if (reopening.file.createIn(folder) && reopening.file.openIn(folder))
-            reopening.makeTables();
-    }
-    if (!allUsers().movedPath().isEmpty())
-        CAllUserInfoDB::openDB();
-    // Pooled connections open again at their next use, on whatever file is at their path then. Those of a file that
-    // the account has closed are among them.
-    DBConnectPool::closeAllConnections();
 }
 
 void DB::closeAllDB()

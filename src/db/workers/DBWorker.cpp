@@ -9,6 +9,7 @@
 #include "db/workers/Lifetime.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QMetaMethod>
 #include <QSemaphore>
@@ -112,6 +113,8 @@ private:
 /// The worker whose queued request this thread delivers.
 thread_local const DBWorker* delivering = nullptr;
 
+std::atomic<DBWorker::Mender> mender{nullptr};
+
 void markQueues(quint64 period)
 {
     Workers& registry = workers();
@@ -146,6 +149,11 @@ DBWorker::~DBWorker()
     Workers& registry = workers();
     const QMutexLocker lock(&registry.mutex);
     registry.all.erase(std::remove(registry.all.begin(), registry.all.end(), this), registry.all.end());
+}
+
+void DBWorker::setMender(Mender given)
+{
+    mender = given;
 }
 
 void DBWorker::carryOutQueued()
@@ -245,12 +253,20 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
 
     const QMutexLocker lock(&m_mutex);
     const RunningOn running(m_runningOn);
-    Run run = runOnce(invoke, request);
-    if (run == Run::FileMoved) {
-        // The move was told. The file is opened anew, and the request run there once more, if its account is still
-        // the open one: a second failure is logged by the statement.
-        DatabaseFile::reopenMoved();
-        run = runOnce(invoke, request);
+    if (DatabaseFile::isAnyAwaitingItsFolder() && !isFolderBack(kind))
+        return;
+    quint64 period = 0;
+    Run run = runOnce(invoke, request, period);
+    const Mender mend = mender;
+    if (run == Run::FileMoved && mend) {
+        // The fault was told. The file is opened again, unless another worker did so first, and the request run there
+        // once more, if its account is still the open one: a second failure is logged by the statement.
+        const Mending mending = mend(period);
+        if (mending.outcome == Mending::AccountClosed)
+            logDropped("its account is no longer open, the request is dropped");
+        if (mending.outcome != Mending::Mended)
+            return;
+        run = runOnce(invoke, request, period);
         if (run == Run::FileMoved)
             VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the file moved again, the request is dropped";
     }
@@ -258,12 +274,27 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
         answer(answerData);
 }
 
-DBWorker::Run DBWorker::runOnce(Invoke invoke, void* request)
+bool DBWorker::isFolderBack(Kind kind)
+{
+    const Mender mend = mender;
+    if (!mend)
+        return true;
+    const Mending mending = mend(OpenAccount::current()->period);
+    // A query still answers, from files that it cannot read.
+    if (mending.outcome != Mending::FolderGone || kind == Kind::Query)
+        return true;
+    VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the folder " << QDir::toNativeSeparators(mending.folder)
+                       << " is gone, the request is dropped: " << metaObject()->className();
+    return false;
+}
+
+DBWorker::Run DBWorker::runOnce(Invoke invoke, void* request, quint64& period)
 {
     // No connection closes and no account period begins while the request runs, so that a sign-out or a change of
     // account comes wholly before or after it.
-    const sql::ConnectionUse use;
+    const sql::ConnectionUse use(sql::ConnectionUse::Scope::Request);
     std::shared_ptr<const OpenAccount::Record> account = OpenAccount::current();
+    period = account->period;
     // A request that does not come through the queue runs at once, in the period that is current.
     if (delivering == this && m_queuedPeriod != account->period) {
         logDropped("another account is open, the request is dropped");
