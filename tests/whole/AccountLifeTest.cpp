@@ -87,6 +87,16 @@ protected:
             awaitWorker(worker);
     }
 
+    /// Keeps what the two write probes of the contacts and message workers answer, while the receiver lives.
+    static void keepWritableAnswers(QObject& receiver, QList<bool>& answers)
+    {
+        const auto keep = [&answers](bool writable) { answers.append(writable); };
+        QObject::connect(BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_checkMessageDBResult,
+                         &receiver, keep);
+        QObject::connect(DBMessageOperateThread::instance(), &DBMessageOperateThread::signal_checkMessageDBResult,
+                         &receiver, keep);
+    }
+
     /// Signs out while the gate holds the workers, and opens it from another thread meanwhile: the sign-out waits for
     /// the queues to be carried out.
     void signOutOpening(Gate& gate)
@@ -373,11 +383,7 @@ TEST_F(AccountLife, ARequestRunAgainOnTheFileNowAtItsPathAnswersOnce)
 {
     QObject receiver;
     QList<bool> answers;
-    const auto keep = [&](bool writable) { answers.append(writable); };
-    QObject::connect(BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_checkMessageDBResult,
-                     &receiver, keep);
-    QObject::connect(DBMessageOperateThread::instance(), &DBMessageOperateThread::signal_checkMessageDBResult,
-                     &receiver, keep);
+    keepWritableAnswers(receiver, answers);
 
     const auto checkBoth = [this] {
         BasicInfoDBOperateThread::instance()->checkMessageDB();
@@ -436,11 +442,7 @@ TEST_F(AccountLife, WorkersThatFindTheirFilesMovedAtOnceStoreEveryBatchAndAnswer
     const QStringList names = {"basicInfo.db", "localDataNew.db", "sessionManager.db"};
     QObject receiver;
     QList<bool> answers;
-    const auto keep = [&](bool writable) { answers.append(writable); };
-    QObject::connect(BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_checkMessageDBResult,
-                     &receiver, keep);
-    QObject::connect(DBMessageOperateThread::instance(), &DBMessageOperateThread::signal_checkMessageDBResult,
-                     &receiver, keep);
+    keepWritableAnswers(receiver, answers);
 
     const auto request = [](const QString& tag, int round) {
         DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", 2 * round, 2, tag));
