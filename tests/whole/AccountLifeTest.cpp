@@ -385,12 +385,14 @@ TEST_F(AccountLife, ARequestRunAgainOnTheFileNowAtItsPathAnswersOnce)
     QList<bool> answers;
     keepWritableAnswers(receiver, answers);
 
-    const auto checkBoth = [this] {
+    // One worker after the other, so that what each sees does not hang on which comes first.
+    const auto checkEach = [] {
         BasicInfoDBOperateThread::instance()->checkMessageDB();
+        awaitWorker(BasicInfoDBOperateThread::instance());
         DBMessageOperateThread::instance()->checkMessageDB();
-        awaitAll();
+        awaitWorker(DBMessageOperateThread::instance());
     };
-    checkBoth(); // The workers' connections are open on the files.
+    checkEach(); // The workers' connections are open on the files.
     answers.clear();
 
     for (const QString name : {"basicInfo.db", "localDataNew.db"}) {
@@ -398,11 +400,11 @@ TEST_F(AccountLife, ARequestRunAgainOnTheFileNowAtItsPathAnswersOnce)
         ASSERT_TRUE(QFile::copy(accountFile(name), copy));
         ASSERT_TRUE(replaceFile(copy, accountFile(name)));
     }
-    checkBoth();
+    checkEach();
 
+    // The first worker to find a move opens both files again; the second finds its own already open on the copy.
     EXPECT_THAT(answers, ElementsAre(true, true));
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(Holds("the file was moved or removed"), Holds("the file was moved or removed")));
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
 }
 
 TEST_F(AccountLife, AFileThatIsNoDatabaseAndIsThenPutRightTakesTheNextBatches)
