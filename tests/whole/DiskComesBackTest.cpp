@@ -106,11 +106,13 @@ TEST_F(DiskComesBack, FilesOpenedReadOnlyAreToldAndTakeWritesOnceTheirDiskDoes)
     EXPECT_THAT(told, SizeIs(kFiles.size() + 1));
 
     writeOneOfEachKind("b");
-    EXPECT_THAT(takeErrors(), Each(Holds("readonly database")));
+    EXPECT_THAT(takeErrors(), AllOf(SizeIs(6), Each(Holds("readonly database")))); // One for each write.
 
     ASSERT_TRUE(disk.remount(/*isReadOnly*/ false)) << disk.whyNot();
+    // The duu worker writes first through a main connection, and its failed write has every main connection that takes
+    // writes now opened again; every other connection opens again before it writes.
     writeOneOfEachKind("c");
-    EXPECT_THAT(takeErrors(), Each(Holds("takes writes now")));
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("takes writes now")));
     writeOneOfEachKind("d");
     EXPECT_THAT(takeErrors(), IsEmpty());
 
