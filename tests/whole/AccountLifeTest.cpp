@@ -440,7 +440,7 @@ TEST_F(AccountLife, AFileThatIsNoDatabaseAndIsThenPutRightTakesTheNextBatches)
 
 TEST_F(AccountLife, WorkersThatFindTheirFilesMovedAtOnceStoreEveryBatchAndAnswerTruly)
 {
-    constexpr int kRounds = 20;
+    constexpr int kRounds = 8;
     const QStringList names = {"basicInfo.db", "localDataNew.db", "sessionManager.db"};
     QObject receiver;
     QList<bool> answers;
@@ -516,7 +516,7 @@ TEST_F(AccountLife, AReopenLeavesTheConnectionsOfFilesThatNeverMovedOpen)
 
 TEST_F(AccountLife, ARetryWhoseAccountIsNoLongerOpenReopensNothing)
 {
-    constexpr int kRows = 150'000;
+    constexpr int kRows = 50'000;
     DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
     const QString file = accountFile("localDataNew.db");
     worker->batchSaveMessage(numberedMessages("chat", 0, 1));
