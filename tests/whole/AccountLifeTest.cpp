@@ -61,21 +61,6 @@ QList<FriendData> contacts(const QString& prefix, int count, const QString& nick
     return numberedContacts(prefix, count, nickname);
 }
 
-SessionData session(const QString& id)
-{
-    SessionData data;
-    data.sessionId = id;
-    return data;
-}
-
-DuuMsgData duu(const QString& id, const QString& content)
-{
-    DuuMsgData data;
-    data.sessionId = id;
-    data.msgContent = content;
-    return data;
-}
-
 } // namespace
 
 class AccountLife : public AccountFixture

@@ -39,7 +39,7 @@ protected:
         DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", m_written, 1, tag));
         BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(numberedContacts(tag + '-', 1, tag));
         SessionDBOperateThread::instance()->batchSaveSession({session(tag)}, true);
-        DuuDBOperateThread::instance()->saveDuuMsg(duu(tag));
+        DuuDBOperateThread::instance()->saveDuuMsg(duu(tag, tag));
         AgentDBOperateThread::instance()->saveMessage("me", numberedMessages("chat", m_written, 1, tag));
         ++m_written;
         for (QObject* worker : allWorkers())
@@ -70,20 +70,6 @@ protected:
     LoopMount disk;
 
 private:
-    static SessionData session(const QString& id)
-    {
-        SessionData data;
-        data.sessionId = id;
-        return data;
-    }
-    static DuuMsgData duu(const QString& content)
-    {
-        DuuMsgData data;
-        data.sessionId = content;
-        data.msgContent = content;
-        return data;
-    }
-
     int m_written = 0;
 };
 
