@@ -113,7 +113,7 @@ private:
 /// The worker whose queued request this thread delivers.
 thread_local const DBWorker* delivering = nullptr;
 
-std::atomic<DBWorker::Mender> mender{nullptr};
+std::atomic<DBWorker::Mender> currentMender{nullptr};
 
 void markQueues(quint64 period)
 {
@@ -151,9 +151,9 @@ DBWorker::~DBWorker()
     registry.all.erase(std::remove(registry.all.begin(), registry.all.end(), this), registry.all.end());
 }
 
-void DBWorker::setMender(Mender given)
+void DBWorker::setMender(Mender mender)
 {
-    mender = given;
+    currentMender = mender;
 }
 
 void DBWorker::carryOutQueued()
@@ -257,7 +257,7 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
         return;
     quint64 period = 0;
     Run run = runOnce(invoke, request, period);
-    const Mender mend = mender;
+    const Mender mend = currentMender;
     if (run == Run::FileMoved && mend) {
         // The fault was told. The file is opened again, unless another worker did so first, and the request run there
         // once more, if its account is still the open one: a second failure is logged by the statement.
@@ -276,7 +276,7 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
 
 bool DBWorker::isFolderBack(Kind kind)
 {
-    const Mender mend = mender;
+    const Mender mend = currentMender;
     if (!mend)
         return true;
     const Mending mending = mend(OpenAccount::current()->period);
