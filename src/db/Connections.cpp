@@ -1,15 +1,22 @@
 #include "db/Connections.h"
 
 #include "context/Log.h"
+#include "db/sql/ConnectionUse.h"
+#include "db/sql/MovedFile.h"
 #include "db/sql/WriteTurn.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTime>
 
 #include <atomic>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,8 +25,82 @@ constexpr int kDefaultBusyTimeoutMs = 30'000;
 /// Writing them takes the file's exclusive lock, which would keep readers out until the commit.
 constexpr int kUnwrittenChangesKiB = 64 * 1024;
 std::atomic<int> busyTimeoutMs{kDefaultBusyTimeoutMs};
+std::atomic<quint64> reopenings{0};
+
+/// Never destroyed: the workers' threads outlive the static objects.
+QRecursiveMutex& openingTurn()
+{
+    static auto* const turn = new QRecursiveMutex;
+    return *turn;
+}
+
+/// The files told as opened read-only, until a connection opens one of them for writing again.
+struct ReadOnlyFiles
+{
+    QMutex mutex;
+    QSet<QString> told;
+};
+
+ReadOnlyFiles& readOnlyFiles()
+{
+    static auto* const files = new ReadOnlyFiles;
+    return *files;
+}
+
+void noteHowItOpened(const QSqlDatabase& connection)
+{
+    const QString path = connection.databaseName();
+    const bool isReadOnly = sql::isReadOnly(connection.driver());
+    ReadOnlyFiles& files = readOnlyFiles();
+    {
+        const QMutexLocker lock(&files.mutex);
+        if (!isReadOnly) {
+            files.told.remove(path);
+            return;
+        }
+        if (files.told.contains(path))
+            return;
+        files.told.insert(path);
+    }
+    const QString why = sql::whyNotWritable(path);
+    VELMORA_LOG(Error) << " openDatabase,ERROR: " << QDir::toNativeSeparators(path)
+                       << " can only be read, every write to it fails until it takes writes again: "
+                       << (why.isEmpty() ? QStringLiteral("no reason given") : why);
+}
 
 } // namespace
+
+FileIdentity FileIdentity::of(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+OpeningTurn::OpeningTurn()
+{
+    openingTurn().lock();
+}
+
+OpeningTurn::~OpeningTurn()
+{
+    openingTurn().unlock();
+}
+
+QString mainConnectionName(const QString& prefix)
+{
+    const QString name = prefix + QTime::currentTime().toString("hh:mm:ss.zzz");
+    QString unique = name;
+    for (int number = 2; QSqlDatabase::contains(unique); ++number)
+        unique = name + '.' + QString::number(number);
+    return unique;
+}
+
+void noteFilesReopened()
+{
+    ++reopenings;
+}
 
 void setBusyTimeout(int milliseconds)
 {
@@ -54,6 +135,7 @@ QSqlDatabase openDatabase(const QString& connectionName, const QString& path)
         closeDatabase(connection);
         return connection;
     }
+    noteHowItOpened(connection);
     sql::takeTurnsOn(connection, busyTimeout());
     // The journal and synchronous modes stay as they are: other builds open the same files.
     QSqlQuery(connection).exec("PRAGMA cache_spill = -" + QString::number(kUnwrittenChangesKiB));
@@ -78,30 +160,68 @@ QString threadConnectionName(const QString& prefix)
 
 QSqlDatabase ConnectionSet::open(const QString& name, const QString& path)
 {
-    QSqlDatabase connection = m_connections.value(name);
-    if (connection.isOpen() && connection.databaseName() == path)
-        return connection;
+    const auto found = m_connections.find(name);
+    if (found != m_connections.end()) {
+        QSqlDatabase& connection = found->connection;
+        const bool isOnThePath = connection.isOpen() && connection.databaseName() == path;
+        // Its own thread is the only one that uses it: once no statement of this thread runs, none is in it.
+        if (isOnThePath && (sql::ConnectionUse::isStatementOnThisThread() || !isStale(*found)))
+            return connection;
+        closeDatabase(connection);
+        m_connections.erase(found);
+    }
 
-    m_connections.remove(name);
-    closeDatabase(connection);
     // A file that its opener has not made, or that was removed, is not made here without its tables.
     if (!QFileInfo::exists(path))
         return {};
-    connection = openDatabase(name, path);
+    const quint64 reopened = reopenings;
+    QSqlDatabase connection = openDatabase(name, path);
     if (connection.isOpen())
-        m_connections.insert(name, connection);
+        m_connections.insert(name,
+                             {connection, FileIdentity::of(path), reopened, sql::isReadOnly(connection.driver())});
     return connection;
 }
 
 void ConnectionSet::add(const QString& name, const QSqlDatabase& connection)
 {
     if (!m_connections.contains(name))
-        m_connections.insert(name, connection);
+        m_connections.insert(name, {connection, FileIdentity::of(connection.databaseName()), reopenings,
+                                    sql::isReadOnly(connection.driver())});
 }
 
 void ConnectionSet::closeAll()
 {
-    for (QSqlDatabase& connection : m_connections)
-        closeDatabase(connection);
+    for (Kept& kept : m_connections)
+        closeDatabase(kept.connection);
     m_connections.clear();
+}
+
+void ConnectionSet::closeAllOn(const QString& path)
+{
+    for (auto kept = m_connections.begin(); kept != m_connections.end();) {
+        if (kept->connection.databaseName() != path) {
+            ++kept;
+            continue;
+        }
+        closeDatabase(kept->connection);
+        kept = m_connections.erase(kept);
+    }
+}
+
+bool ConnectionSet::isStale(Kept& kept)
+{
+    const QString path = kept.connection.databaseName();
+    if (kept.isReadOnly && sql::whyNotWritable(path).isEmpty())
+        return true;
+    // Only after a file was opened again is it worth asking the file system.
+    const quint64 now = reopenings;
+    if (kept.reopenings == now)
+        return false;
+    // A missing file is no reason: a write through the connection then fails as one into a moved file, which a
+    // worker sets right, while the thread's next connection could not open.
+    const FileIdentity atThePath = FileIdentity::of(path);
+    if (atThePath != FileIdentity() && atThePath != kept.identity)
+        return true;
+    kept.reopenings = now;
+    return false;
 }

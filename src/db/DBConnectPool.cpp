@@ -74,6 +74,13 @@ void DBConnectPool::closeAllConnections()
         closePooled();
 }
 
+void DBConnectPool::closeConnectionsOn(const QString& path)
+{
+    const sql::ConnectionsIdle idle;
+    const QMutexLocker lock(&poolMutex);
+    pooled().closeAllOn(path);
+}
+
 QSqlDatabase DBConnectPool::getConnection(const QString& name, int kind)
 {
     const QString path = OpenAccount::ofThisThread()->pathOf(kind);

@@ -27,6 +27,8 @@ public:
     static void addConnection(const QString& name, const QSqlDatabase& connection);
     /// Waits for running statements and batches first. A later request opens its connection again.
     static void closeAllConnections();
+    /// The same for the connections on the file at the path only.
+    static void closeConnectionsOn(const QString& path);
 
     /// Looks up or opens one named connection. It takes no lock: openConnection calls it with the pool's mutex held.
     QSqlDatabase getConnection(const QString& name, int kind);

@@ -3,6 +3,8 @@
 #include "context/CommonFun.h"
 #include "context/GlobalData.h"
 #include "db/OpenAccount.h"
+#include "db/sql/ConnectionUse.h"
+#include "db/sql/MovedFile.h"
 #include "db/sql/Sql.h"
 
 #include <QDir>
@@ -11,11 +13,12 @@
 #include <QScopedValueRollback>
 #include <QSqlDriver>
 #include <QThread>
-#include <QTime>
 
-#include <sys/stat.h>
+#include <atomic>
 
 namespace {
+
+std::atomic<int> filesAwaitingTheirFolder{0};
 
 /// Held while a file is set up, so that two threads never make the same tables at once. Never destroyed: the workers'
 /// threads outlive the static objects.
@@ -77,14 +80,6 @@ DatabaseFile& DatabaseFile::allUsers()
     return *file;
 }
 
-FileIdentity FileIdentity::of(const QString& path)
-{
-    struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    return {quint64(status.st_dev), quint64(status.st_ino)};
-}
-
 DatabaseFile::DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter,
                            bool isOfAnAccount)
     : m_fileName(fileName), m_connectionPrefix(connectionPrefix), m_getter(getter), m_setter(setter),
@@ -97,12 +92,6 @@ QString DatabaseFile::pathIn(const QString& folder) const
     return QFileInfo(folder + '/' + m_fileName).absoluteFilePath();
 }
 
-QString DatabaseFile::folder() const
-{
-    const QMutexLocker lock(&m_mutex);
-    return m_folder;
-}
-
 bool DatabaseFile::createIn(const QString& folder) const
 {
     QDir().mkpath(folder);
@@ -111,12 +100,14 @@ bool DatabaseFile::createIn(const QString& folder) const
 
 bool DatabaseFile::openIn(const QString& folder)
 {
+    const OpeningTurn turn;
     close();
 
     const QMutexLocker lock(&m_mutex);
-    m_main = openDatabase(m_connectionPrefix + QTime::currentTime().toString("hh:mm:ss.zzz"), pathIn(folder));
+    m_main = openDatabase(mainConnectionName(m_connectionPrefix), pathIn(folder));
     if (!m_main.isOpen())
         return false;
+    m_isMainReadOnly = sql::isReadOnly(m_main.driver());
     m_identity = FileIdentity::of(m_main.databaseName());
     m_folder = QDir::cleanPath(QFileInfo(m_main.databaseName()).absolutePath());
     hold(&m_main);
@@ -132,12 +123,25 @@ bool DatabaseFile::isOpenIn(const QString& folder) const
 
 void DatabaseFile::close()
 {
+    const OpeningTurn turn;
     const sql::ConnectionsIdle idle;
     const QMutexLocker lock(&m_mutex);
     hold(nullptr);
     closeDatabase(m_main);
+    m_isMainReadOnly = false;
     m_otherThreads.closeAll();
     m_schema.clear();
+    if (!m_awaitedFolder.isEmpty()) {
+        m_awaitedFolder.clear();
+        --filesAwaitingTheirFolder;
+    }
+}
+
+QString DatabaseFile::openFolder() const
+{
+    const QMutexLocker lock(&m_mutex);
+    const QSqlDatabase* const main = held();
+    return main && main->isOpen() ? m_folder : QString();
 }
 
 QString DatabaseFile::movedPath() const
@@ -148,9 +152,45 @@ QString DatabaseFile::movedPath() const
     return hasMoved ? main->databaseName() : QString();
 }
 
+bool DatabaseFile::isWritableAgain() const
+{
+    const QMutexLocker lock(&m_mutex);
+    const QSqlDatabase* const main = held();
+    return m_isMainReadOnly && main && main->isOpen() && sql::whyNotWritable(main->databaseName()).isEmpty();
+}
+
+void DatabaseFile::letGoForItsFolder(quint64 period)
+{
+    const OpeningTurn turn;
+    const QString folder = openFolder();
+    close();
+    if (folder.isEmpty())
+        return;
+    const QMutexLocker lock(&m_mutex);
+    m_awaitedFolder = folder;
+    m_awaitedInPeriod = period;
+    ++filesAwaitingTheirFolder;
+}
+
+QString DatabaseFile::awaitedFolder(quint64 period) const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_awaitedInPeriod == period ? m_awaitedFolder : QString();
+}
+
+bool DatabaseFile::isAnyAwaitingItsFolder()
+{
+    return filesAwaitingTheirFolder > 0;
+}
+
 QSqlDatabase DatabaseFile::connection()
 {
+    // Inside a request the opening turn could wait for a change of account that waits for this very request: the
+    // request's failure has its file opened again instead.
+    if (m_isMainReadOnly && !sql::ConnectionUse::isHeldOnThisThread())
+        reopenWritableOnItsThread();
     makeMissingTables();
+
     const QMutexLocker lock(&m_mutex);
     const QSqlDatabase* const main = held();
     if (!main || !main->isValid())
@@ -160,7 +200,29 @@ QSqlDatabase DatabaseFile::connection()
         return {};
     if (main->driver()->thread() == QThread::currentThread())
         return *main;
-    return m_otherThreads.open(threadConnectionName(main->connectionName() + "Thread"), main->databaseName());
+    // Each thread's connection is its own: it is opened again there once the file at the path is another.
+    return m_otherThreads.open(threadConnectionName(QString(m_connectionPrefix) + "Thread"), main->databaseName());
+}
+
+void DatabaseFile::reopenWritableOnItsThread()
+{
+    const OpeningTurn turn;
+    const QMutexLocker lock(&m_mutex);
+    // No other thread uses the main connection: each has one of its own.
+    if (!m_isMainReadOnly || held() != &m_main || !m_main.isOpen() ||
+        m_main.driver()->thread() != QThread::currentThread())
+        return;
+    const QString path = m_main.databaseName();
+    if (!sql::whyNotWritable(path).isEmpty())
+        return;
+
+    closeDatabase(m_main);
+    m_main = openDatabase(mainConnectionName(m_connectionPrefix), path);
+    m_isMainReadOnly = sql::isReadOnly(m_main.driver());
+    m_identity = FileIdentity::of(path);
+    if (!m_main.isOpen())
+        hold(nullptr);
+    noteFilesReopened();
 }
 
 bool DatabaseFile::loadSchema()

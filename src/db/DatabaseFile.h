@@ -12,17 +12,6 @@
 
 class GlobalData;
 
-/// Which file a path led to: its device and inode. Zero when there was none.
-struct FileIdentity
-{
-    quint64 device = 0;
-    quint64 inode = 0;
-
-    static FileIdentity of(const QString& path);
-    bool operator==(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
-    bool operator!=(const FileIdentity& other) const { return !(*this == other); }
-};
-
 /// What the six database files have in common: a main connection that the context points to, a schema cache, the
 /// probes, and creating or upgrading a table. Open and close a file from one thread; the rest may come from any.
 class DatabaseFile
@@ -37,24 +26,30 @@ public:
 
     /// The absolute path that this file has in a folder.
     QString pathIn(const QString& folder) const;
-    /// The folder of the open file, absolute and clean; empty while none is open.
-    QString folder() const;
     /// Makes the folder and an empty file where they are missing.
     bool createIn(const QString& folder) const;
 
-    /// Closes what was open, then opens the file in the folder. After a failure nothing is open or registered.
+    /// Closes what was open, then opens the file in the folder, in the opening turn. After a failure nothing is open or
+    /// registered.
     bool openIn(const QString& folder);
     bool isOpenIn(const QString& folder) const;
     /// Waits for running statements and batches, closes the connections of all threads and empties the schema cache.
     void close();
 
+    /// Where the open file lies, absolute and clean; empty while it is closed.
+    QString openFolder() const;
     /// The path of the open file when it is no longer there, removed or replaced by another file; otherwise empty.
     QString movedPath() const;
-    /// Lets go of the connections of each open file that has moved, every thread's and the pool's, and opens it again
-    /// at its path as the account opened it: made anew with its tables where it is gone. The chat tables known in it
-    /// are forgotten. Every pooled connection opens again at its next use. Call it while no statement of this thread
-    /// runs.
-    static void reopenMoved();
+    /// Whether SQLite opened the main connection read-only, on a file that takes writes now.
+    bool isWritableAgain() const;
+
+    /// Closes the file, whose folder is gone, and keeps the folder, so that it can be opened there again once the
+    /// folder is back. Opening or closing the file forgets it.
+    void letGoForItsFolder(quint64 period);
+    /// That folder, while the file waits for it in that account period; otherwise empty.
+    QString awaitedFolder(quint64 period) const;
+    /// Whether any file waits for its folder so, as a cheap test before each request.
+    static bool isAnyAwaitingItsFolder();
 
     /// The main connection on the thread that opened it. Any other thread gets a connection of its own to the same
     /// file, since two threads on one connection crash. Invalid while the context holds no main connection, and for a
@@ -123,11 +118,18 @@ private:
     const bool m_isOfAnAccount; ///< It lies in an account's folder, unlike UserInfo.db.
 
     mutable QMutex m_mutex;
+    /// Replaces a main connection that SQLite opened read-only on a file that takes writes now, when it is this
+    /// thread's and this thread holds no connection use.
+    void reopenWritableOnItsThread();
+
     QSqlDatabase m_main;
+    std::atomic<bool> m_isMainReadOnly{false}; ///< Read without the mutex, as a cheap test.
     ConnectionSet m_otherThreads;
     QMap<QString, QString> m_schema; ///< The CREATE texts by table.
     FileIdentity m_identity;         ///< Of the file that the main connection opened.
     QString m_folder;                ///< Where it lies, absolute and clean.
+    QString m_awaitedFolder;         ///< Where it was when its folder went.
+    quint64 m_awaitedInPeriod = 0;
     void (*m_makeTables)() = nullptr;
     QSet<QString> m_missingTables;              ///< Each logged once, when it went missing.
     std::atomic<bool> m_isMissingTables{false}; ///< Its set-up is due again.

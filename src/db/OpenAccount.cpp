@@ -3,6 +3,7 @@
 #include "context/BoundAccount.h"
 #include "context/CommonFun.h"
 #include "context/Log.h"
+#include "db/Connections.h"
 #include "db/DBConnectPool.h"
 #include "db/sql/ConnectionUse.h"
 
@@ -91,6 +92,8 @@ bool OpenAccount::isNamedByThePathsRecord(const QString& folder)
 
 void OpenAccount::opened(const QString& folder)
 {
+    // No file is opened again meanwhile for the period before.
+    const OpeningTurn turn;
     auto record = std::make_shared<Record>();
     record->folder = cleanAbsolute(folder);
     // Read on the host's thread, which is the one that writes them.

@@ -1,3 +1,5 @@
+#include "db/Connections.h"
+
 #include "context/UserConfig.h"
 #include "db/AgentDBManager.h"
 #include "db/DB.h"
@@ -6,6 +8,9 @@
 #include "db/message/DBMsgRecord.h"
 #include "db/sql/Sql.h"
 #include "support/AccountFixture.h"
+
+#include <QRegularExpression>
+#include <QSet>
 
 #include <future>
 
@@ -146,4 +151,20 @@ TEST_F(Connections, MaintenanceOperations)
     reader.setDatabaseName(accountFile("localDataNew.db"));
     EXPECT_FALSE(DBMsgRecord::openReadOnly(reader));
     EXPECT_FALSE(sql::run(reader, "DELETE FROM msgrecord"));
+}
+
+TEST_F(Connections, AMainConnectionsNameIsNeverOneThatIsTaken)
+{
+    constexpr int kOpenings = 50; // Several within one millisecond.
+    QSet<QString> names;
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        const QString name = mainConnectionName("VelmoraIMTest");
+        EXPECT_TRUE(QRegularExpression(R"(^VelmoraIMTest\d\d:\d\d:\d\d\.\d{3}(\.\d+)?$)").match(name).hasMatch())
+            << name;
+        QSqlDatabase::addDatabase("QSQLITE", name);
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), kOpenings);
+    for (const QString& name : names)
+        QSqlDatabase::removeDatabase(name);
 }

@@ -5,6 +5,7 @@
 #include "db/DB.h"
 #include "db/DuuDBManager.h"
 #include "db/SessionDBManager.h"
+#include "db/contacts/DBLocalFriend.h"
 #include "db/rooms/DBMuc.h"
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
@@ -65,21 +66,6 @@ QList<FriendData> contacts(const QString& prefix, int count, const QString& nick
     return numberedContacts(prefix, count, nickname);
 }
 
-SessionData session(const QString& id)
-{
-    SessionData data;
-    data.sessionId = id;
-    return data;
-}
-
-DuuMsgData duu(const QString& id, const QString& content)
-{
-    DuuMsgData data;
-    data.sessionId = id;
-    data.msgContent = content;
-    return data;
-}
-
 } // namespace
 
 class AccountLife : public AccountFixture
@@ -89,6 +75,16 @@ protected:
     {
         for (QObject* worker : allWorkers())
             awaitWorker(worker);
+    }
+
+    /// Keeps what the two write probes of the contacts and message workers answer, while the receiver lives.
+    static void keepWritableAnswers(QObject& receiver, QList<bool>& answers)
+    {
+        const auto keep = [&answers](bool writable) { answers.append(writable); };
+        QObject::connect(BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_checkMessageDBResult,
+                         &receiver, keep);
+        QObject::connect(DBMessageOperateThread::instance(), &DBMessageOperateThread::signal_checkMessageDBResult,
+                         &receiver, keep);
     }
 
     /// Signs out while the gate holds the workers, and opens it from another thread meanwhile: the sign-out waits for
@@ -457,18 +453,16 @@ TEST_F(AccountLife, ARequestRunAgainOnTheFileNowAtItsPathAnswersOnce)
 {
     QObject receiver;
     QList<bool> answers;
-    const auto keep = [&](bool writable) { answers.append(writable); };
-    QObject::connect(BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_checkMessageDBResult,
-                     &receiver, keep);
-    QObject::connect(DBMessageOperateThread::instance(), &DBMessageOperateThread::signal_checkMessageDBResult,
-                     &receiver, keep);
+    keepWritableAnswers(receiver, answers);
 
-    const auto checkBoth = [this] {
+    // One worker after the other, so that what each sees does not hang on which comes first.
+    const auto checkEach = [] {
         BasicInfoDBOperateThread::instance()->checkMessageDB();
+        awaitWorker(BasicInfoDBOperateThread::instance());
         DBMessageOperateThread::instance()->checkMessageDB();
-        awaitAll();
+        awaitWorker(DBMessageOperateThread::instance());
     };
-    checkBoth(); // The workers' connections are open on the files.
+    checkEach(); // The workers' connections are open on the files.
     answers.clear();
 
     for (const QString name : {"basicInfo.db", "localDataNew.db"}) {
@@ -476,11 +470,11 @@ TEST_F(AccountLife, ARequestRunAgainOnTheFileNowAtItsPathAnswersOnce)
         ASSERT_TRUE(QFile::copy(accountFile(name), copy));
         ASSERT_TRUE(replaceFile(copy, accountFile(name)));
     }
-    checkBoth();
+    checkEach();
 
+    // The first worker to find a move opens both files again; the second finds its own already open on the copy.
     EXPECT_THAT(answers, ElementsAre(true, true));
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(Holds("the file was moved or removed"), Holds("the file was moved or removed")));
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
 }
 
 TEST_F(AccountLife, AFileThatIsNoDatabaseAndIsThenPutRightTakesTheNextBatches)
@@ -529,4 +523,102 @@ TEST_F(AccountLife, AReadMarkOnAFilePutBackFromABackupTellsOnlyTheMove)
     awaitWorker(worker);
     EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
     EXPECT_THAT(messageSql("SELECT id, readed FROM msgrecord_chat"), ElementsAre("1|1", "2|1"));
+}
+
+TEST_F(AccountLife, WorkersThatFindTheirFilesMovedAtOnceStoreEveryBatchAndAnswerTruly)
+{
+    constexpr int kRounds = 8;
+    const QStringList names = {"basicInfo.db", "localDataNew.db", "sessionManager.db"};
+    QObject receiver;
+    QList<bool> answers;
+    keepWritableAnswers(receiver, answers);
+
+    const auto request = [](const QString& tag, int round) {
+        DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", 2 * round, 2, tag));
+        BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(contacts("round" + tag + '-', 2, tag));
+        SessionDBOperateThread::instance()->batchSaveSession({session("round" + tag)}, true);
+        BasicInfoDBOperateThread::instance()->checkMessageDB();
+        DBMessageOperateThread::instance()->checkMessageDB();
+    };
+    request("open", -1); // The workers' connections are open on the files.
+    awaitAll();
+
+    for (const bool restoresCopies : {false, true}) {
+        SCOPED_TRACE(restoresCopies ? "replaced by copies" : "removed");
+        answers.clear();
+        for (int round = 0; round < kRounds; ++round) {
+            const QString tag = QString::number(round) + (restoresCopies ? "c" : "r");
+            for (const QString& name : names) {
+                const QString copy = accountFile("copy.db");
+                ASSERT_TRUE(restoresCopies
+                                ? QFile::copy(accountFile(name), copy) && replaceFile(copy, accountFile(name))
+                                : QFile::remove(accountFile(name)));
+            }
+            // Each worker finds its own file moved, and two of them the contacts file, at the same moment.
+            request(tag, round + (restoresCopies ? kRounds : 0));
+            awaitAll();
+
+            EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat WHERE content = '" + tag + "'"), SizeIs(2));
+            EXPECT_THAT(basicInfoSql("SELECT nickname FROM localfriendNew WHERE nickname = '" + tag + "'"), SizeIs(2));
+            EXPECT_THAT(sessionSql("SELECT sessionId FROM message_session WHERE sessionId = 'round" + tag + "'"),
+                        SizeIs(1));
+        }
+        EXPECT_THAT(answers, AllOf(SizeIs(2 * kRounds), Each(true)));
+        EXPECT_THAT(takeErrors(), Each(Holds("the file was moved or removed")));
+    }
+}
+
+TEST_F(AccountLife, AReopenLeavesTheConnectionsOfFilesThatNeverMovedOpen)
+{
+    constexpr int kContacts = 300;
+    const QString file = accountFile("localDataNew.db");
+    std::atomic<bool> isDone{false};
+    // Another program puts a copy of the message file in its place, again and again, while its worker writes.
+    std::thread restorer([&] {
+        for (int copy = 0; !isDone; ++copy) {
+            const QString name = accountFile(QString("restore%1.db").arg(copy));
+            if (QFile::copy(file, name))
+                replaceFile(name, file);
+            QThread::msleep(2);
+        }
+    });
+    std::thread requester([&] {
+        for (int batch = 0; !isDone; ++batch) {
+            DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", batch, 1));
+            QThread::msleep(1);
+        }
+    });
+
+    for (int contact = 0; contact < kContacts; ++contact)
+        DBLocalFriend::batchSaveFriendInfoList(contacts(QString("host%1-").arg(contact), 2, "host"));
+    isDone = true;
+    restorer.join();
+    requester.join();
+    awaitAll();
+
+    EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew WHERE nickname = 'host'"),
+                ElementsAre(QString::number(2 * kContacts)));
+    EXPECT_THAT(takeErrors().filter("DBLocalFriend"), IsEmpty());
+}
+
+TEST_F(AccountLife, ARetryWhoseAccountIsNoLongerOpenReopensNothing)
+{
+    constexpr int kRows = 50'000;
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    const QString file = accountFile("localDataNew.db");
+    worker->batchSaveMessage(numberedMessages("chat", 0, 1));
+    awaitWorker(worker);
+
+    worker->batchSaveMessage(numberedMessages("chat", 1, kRows));
+    while (!QFile::exists(file + "-journal"))
+        QThread::yieldCurrentThread();
+    ASSERT_TRUE(QFile::remove(file));
+    // The next account opens while the batch still runs: the change waits for it, and its retry for the change.
+    openAccount("you");
+    awaitWorker(worker);
+
+    const QStringList errors = takeErrors();
+    EXPECT_THAT(errors, ElementsAre(Holds("the file was moved or removed"), Holds("its account is no longer open")));
+    EXPECT_FALSE(QFile::exists(baseFolder() + "/me/localDataNew.db"));
+    EXPECT_THAT(messageSql("SELECT count(*) FROM sqlite_master WHERE name = 'msgrecord_chat'"), ElementsAre("0"));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "records/DBMessageSave.h"
+#include "records/DuuMsgData.h"
 #include "records/FriendData.h"
+#include "records/SessionData.h"
 
 #include <QList>
 
@@ -30,4 +32,21 @@ inline QList<FriendData> numberedContacts(const QString& prefix, int count, cons
         contacts.append(contact);
     }
     return contacts;
+}
+
+/// A session with nothing but its id.
+inline SessionData session(const QString& id)
+{
+    SessionData data;
+    data.sessionId = id;
+    return data;
+}
+
+/// A duu message with nothing but its id and content.
+inline DuuMsgData duu(const QString& id, const QString& content)
+{
+    DuuMsgData data;
+    data.sessionId = id;
+    data.msgContent = content;
+    return data;
 }

@@ -2,6 +2,7 @@
 #include "context/CommonFun.h"
 #include "db/CAllUserInfoDB.h"
 #include "db/DatabaseFile.h"
+#include "db/account/Reopening.h"
 #include "db/account/SharedTables.h"
 
 namespace {
@@ -17,6 +18,7 @@ const Table kUsers{
 
 bool CAllUserInfoDB::openDB()
 {
+    armReopening();
     DatabaseFile& file = DatabaseFile::allUsers();
     file.close();
 

@@ -12,6 +12,7 @@
 #include "db/OpenAccount.h"
 #include "db/SessionDBManager.h"
 #include "db/account/BasicInfoSource.h"
+#include "db/account/Reopening.h"
 #include "db/account/SharedTables.h"
 #include "db/message/DBMsgRecord.h"
 #include "db/sql/HeldFile.h"
@@ -24,7 +25,6 @@
 #include "db/workers/SessionDBOperateThread.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <optional>
 
@@ -38,6 +38,7 @@ std::optional<QString> accountFolder(const QString& accountId, const QString& ba
         VELMORA_LOG(Error) << "refused to open the files of the account id \"" << accountId << "\"";
         return std::nullopt;
     }
+    armReopening();
     const QString folder = (baseFolder.isEmpty() ? CommonFun::getEnvFilesFolder() : baseFolder) + '/' + accountId;
     if (!OpenAccount::isNamedByThePathsRecord(folder))
         return std::nullopt;
@@ -62,7 +63,7 @@ void makeSplitOffTables()
     // New means without tables: an early pooled request, or a failed open, leaves such a file behind. One that
     // cannot be read just now is not new, since the copy would bring back what was changed or deleted since.
     const bool isNew = file.loadSchema() && file.isSchemaEmpty();
-    const QString basicInfoPath = DatabaseFile::basicInfo().pathIn(file.folder());
+    const QString basicInfoPath = DatabaseFile::basicInfo().pathIn(file.openFolder());
     if (!isNew || !QFile::exists(basicInfoPath)) {
         Manager::createTable();
         return;
@@ -77,7 +78,7 @@ void makeSplitOffTables()
         const sql::Result committed = takeOver.commitUntold();
         if (!committed && !tableExists(file.connection(), kLastTime.name)) {
             // Nothing is stored, and the next set-up takes the rows over.
-            file.noteMissing(file.pathIn(file.folder()), committed);
+            file.noteMissing(file.pathIn(file.openFolder()), committed);
             return;
         }
         committed.orLog("copyDataFromBasicInfo(),ERROR:a table was not taken over whole");
@@ -220,53 +221,6 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
     }
 
     file().setUp(&makeAgentTables);
-}
-
-void DatabaseFile::reopenMoved()
-{
-    struct Reopening
-    {
-        DatabaseFile& file;
-        void (*makeTables)();
-    };
-    const Reopening files[] = {
-        {basicInfo(),
-         [] {
-             DB::loadTableSchema();
-             DB::createTable();
-         }},
-        {messages(), &DBMsgRecord::createMsgRecordTable},
-        {sessions(),
-         [] {
-             SessionDBManager::loadTableSchema();
-             SessionDBManager::createTable();
-         }},
-        {duu(),
-         [] {
-             DuuDBManager::loadTableSchema();
-             DuuDBManager::createTable();
-         }},
-        {agent(),
-         [] {
-             AgentDBManager::loadTableSchema();
-             AgentDBManager::createTable();
-         }},
-    };
-    for (const Reopening& reopening : files) {
-        const QString path = reopening.file.movedPath();
-        if (path.isEmpty())
-            continue;
-        VELMORA_LOG(Info) << " DatabaseFile::reopenMoved: " << path << " is opened again";
-        // Opening closes the connections of every thread first, and forgets the tables known in the file.
-        const QString folder = QFileInfo(path).path();
-        if (reopening.file.createIn(folder) && reopening.file.openIn(folder))
-            reopening.makeTables();
-    }
-    if (!allUsers().movedPath().isEmpty())
-        CAllUserInfoDB::openDB();
-    // Pooled connections open again at their next use, on whatever file is at their path then. Those of a file that
-    // the account has closed are among them.
-    DBConnectPool::closeAllConnections();
 }
 
 void DB::closeAllDB()

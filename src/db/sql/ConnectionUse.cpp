@@ -6,6 +6,9 @@ namespace sql {
 namespace {
 
 thread_local int usesOfThisThread = 0;
+thread_local int requestsOfThisThread = 0;
+/// How deep this thread is in waits for idle connections that it holds.
+thread_local int idleHeldHere = 0;
 
 /// Never destroyed: the workers' threads outlive the static objects.
 QReadWriteLock& lock()
@@ -16,28 +19,49 @@ QReadWriteLock& lock()
 
 } // namespace
 
-ConnectionUse::ConnectionUse()
+ConnectionUse::ConnectionUse(Scope scope)
+    // Only the outermost use locks. An inner one would queue behind a closer that waits for the outer. The thread that
+    // holds the connections idle runs its own statements meanwhile.
+    : m_scope(scope), m_locks(usesOfThisThread == 0 && idleHeldHere == 0)
 {
-    // Only the outermost use locks. An inner one would queue behind a closer that waits for the outer.
-    if (usesOfThisThread++ == 0)
+    if (m_scope == Scope::Request)
+        ++requestsOfThisThread;
+    ++usesOfThisThread;
+    if (m_locks)
         lock().lockForRead();
 }
 
 ConnectionUse::~ConnectionUse()
 {
-    if (--usesOfThisThread == 0)
+    if (m_scope == Scope::Request)
+        --requestsOfThisThread;
+    --usesOfThisThread;
+    if (m_locks)
         lock().unlock();
+}
+
+bool ConnectionUse::isHeldOnThisThread()
+{
+    return usesOfThisThread > 0;
+}
+
+bool ConnectionUse::isStatementOnThisThread()
+{
+    return usesOfThisThread > requestsOfThisThread;
 }
 
 ConnectionsIdle::ConnectionsIdle()
 {
+    if (idleHeldHere++ > 0)
+        return;
     Q_ASSERT(usesOfThisThread == 0);
     lock().lockForWrite();
 }
 
 ConnectionsIdle::~ConnectionsIdle()
 {
-    lock().unlock();
+    if (--idleHeldHere == 0)
+        lock().unlock();
 }
 
 } // namespace sql

@@ -8,13 +8,27 @@ namespace sql {
 class ConnectionUse
 {
 public:
-    ConnectionUse();
+    /// A statement or transaction works on a connection that it took; a worker's request only keeps the account period
+    /// and the connections as they are while it runs.
+    enum class Scope { Statement, Request };
+
+    explicit ConnectionUse(Scope scope = Scope::Statement);
     ~ConnectionUse();
     Q_DISABLE_COPY_MOVE(ConnectionUse)
+
+    /// Whether this thread holds a use of either scope: then it must not wait for idle connections.
+    static bool isHeldOnThisThread();
+    /// Whether a statement or transaction of this thread runs, which a connection that it took may be in.
+    static bool isStatementOnThisThread();
+
+private:
+    const Scope m_scope;
+    const bool m_locks;
 };
 
 /// Held to close other threads' connections: waits for the statements and transactions that run, and keeps new ones
-/// waiting. Its own thread must run none meanwhile. Take it before any other lock.
+/// waiting. Its own thread must run none when it takes it, but may run its own while it holds it, as a file opened
+/// again makes its tables. A thread may hold it more than once. Take it before any other lock.
 class ConnectionsIdle
 {
 public:

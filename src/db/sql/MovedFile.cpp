@@ -2,6 +2,8 @@
 
 #include "context/Log.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -9,8 +11,10 @@
 #include <QVariant>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace sql {
 namespace {
@@ -27,6 +31,12 @@ sqlite3* handleOf(const QSqlDriver* driver)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+QString pathOf(sqlite3* connection)
+{
+    const char* const path = sqlite3_db_filename(connection, "main");
+    return path ? QFile::decodeName(path) : QString();
+}
+
 /// Whether the file at the connection's path is no longer the one that it opened: removed, or another one there.
 bool hasMoved(sqlite3* connection)
 {
@@ -39,11 +49,11 @@ bool hasMoved(sqlite3* connection)
 /// with no cause of the system's: a lock on a file of this process's own beside it tells. Otherwise 0.
 int lockRefusalBeside(sqlite3* connection)
 {
-    const char* const path = connection ? sqlite3_db_filename(connection, "main") : nullptr;
-    if (!path || !*path)
+    const QString path = connection ? pathOf(connection) : QString();
+    if (path.isEmpty())
         return 0;
     // Not the database itself: closing a descriptor of it would drop the locks that this process holds on it.
-    QTemporaryFile probe(QFileInfo(QFile::decodeName(path)).path() + "/.lock-probe-XXXXXX");
+    QTemporaryFile probe(QFileInfo(path).path() + "/.lock-probe-XXXXXX");
     if (!probe.open())
         return 0;
     struct flock lock = {};
@@ -69,6 +79,12 @@ QString withSystemCause(const QSqlError& error, sqlite3* connection)
            ')';
 }
 
+/// Opened read-only, while the file takes writes now: opened again, the connection writes.
+bool isWritableAgain(sqlite3* connection)
+{
+    return connection && sqlite3_db_readonly(connection, "main") == 1 && whyNotWritable(pathOf(connection)).isEmpty();
+}
+
 } // namespace
 
 MovedFileWatch::MovedFileWatch() : m_outer(watching)
@@ -81,22 +97,35 @@ MovedFileWatch::~MovedFileWatch()
     watching = m_outer;
 }
 
-void MovedFileWatch::see(const char* what, const QString& detail)
+void MovedFileWatch::see(const QString& path, const char* what, const QString& detail)
 {
-    if (!m_hasSeenMove)
-        VELMORA_LOG(Error) << " sql::failureOf,ERROR: the file was moved or removed" << what
-                           << ", it is opened again，数据库错误:" << detail;
+    if (m_hasSeenMove)
+        return;
     m_hasSeenMove = true;
+    // An account folder that went with its disk is not made again below the mount point: nothing is stored until it
+    // is back.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!path.isEmpty() && !QFileInfo(folder).isDir())
+        VELMORA_LOG(Error) << " sql::failureOf,ERROR: the folder " << QDir::toNativeSeparators(folder)
+                           << " is gone, nothing is stored until it is back，数据库错误:" << detail;
+    else
+        VELMORA_LOG(Error) << " sql::failureOf,ERROR: the file " << what
+                           << ", it is opened again，数据库错误:" << detail;
 }
 
 Result failureOf(const QSqlError& error, const QSqlDriver* driver)
 {
-    const Result failure = Result::failure(withSystemCause(error, handleOf(driver)), error.nativeErrorCode().toInt());
-    // Whatever the failure: a file that was replaced may fail as read-only, as no database, or otherwise.
-    if (!watching || !hasMoved(handleOf(driver)))
+    sqlite3* const connection = handleOf(driver);
+    const Result failure = Result::failure(withSystemCause(error, connection), error.nativeErrorCode().toInt());
+    if (!watching)
         return failure;
-
-    watching->see("", error.text());
+    // Whatever the failure: a file that was replaced may fail as read-only, as no database, or otherwise.
+    if (hasMoved(connection))
+        watching->see(pathOf(connection), "was moved or removed", error.text());
+    else if (isWritableAgain(connection))
+        watching->see(pathOf(connection), "could only be read when it was opened and takes writes now", error.text());
+    else
+        return failure;
     return failure.asLogged();
 }
 
@@ -107,7 +136,21 @@ void afterWrite(const QSqlDriver* driver)
     sqlite3* const connection = handleOf(driver);
     // Inside a transaction nothing is committed yet: the COMMIT is the write that counts.
     if (connection && sqlite3_get_autocommit(connection) && hasMoved(connection))
-        watching->see(" while it was written", QStringLiteral("committed into the file that went"));
+        watching->see(pathOf(connection), "was moved or removed while it was written",
+                      QStringLiteral("committed into the file that went"));
+}
+
+bool isReadOnly(const QSqlDriver* driver)
+{
+    sqlite3* const connection = handleOf(driver);
+    return connection && sqlite3_db_readonly(connection, "main") == 1;
+}
+
+QString whyNotWritable(const QString& path)
+{
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 } // namespace sql

@@ -2,6 +2,7 @@
 
 #include "db/sql/Result.h"
 
+#include <QString>
 #include <QtGlobal>
 
 class QSqlDriver;
@@ -9,11 +10,12 @@ class QSqlError;
 
 namespace sql {
 
-/// Watches the statements of this thread while it lasts, for a file that was moved, removed or replaced under its
-/// connection: a statement that fails while the file at the connection's path is no longer the one that it opened
-/// (SQLite then refuses every write, or reads what is no database), or a commit into a file that has left its path
-/// meanwhile. The first such move is logged once at ERROR; the failures count as logged, since the watcher's owner
-/// opens the file again and tries once more.
+/// Watches the statements of this thread while it lasts, for a file that the watcher's owner can set right by opening
+/// it again: a file moved, removed or replaced under its connection (a statement that fails while the file at the
+/// connection's path is no longer the one that it opened, or a commit into a file that has left its path meanwhile),
+/// or a connection that SQLite opened read-only on a file that takes writes now. The first such fault is logged once
+/// at ERROR, naming the folder where that is gone; the failures count as logged, since the watcher's owner opens the
+/// file again and tries once more.
 class MovedFileWatch
 {
 public:
@@ -27,7 +29,7 @@ private:
     friend Result failureOf(const QSqlError& error, const QSqlDriver* driver);
     friend void afterWrite(const QSqlDriver* driver);
 
-    void see(const char* what, const QString& detail);
+    void see(const QString& path, const char* what, const QString& detail);
 
     MovedFileWatch* const m_outer;
     bool m_hasSeenMove = false;
@@ -39,5 +41,12 @@ Result failureOf(const QSqlError& error, const QSqlDriver* driver);
 /// Told of every write that succeeded. One that committed, by itself or as a COMMIT, into a file that is no longer at
 /// its path is seen by the watch.
 void afterWrite(const QSqlDriver* driver);
+
+/// Whether SQLite opened the driver's file for reading only, as it does, without a word, with a file that it cannot
+/// write.
+bool isReadOnly(const QSqlDriver* driver);
+
+/// Empty when this process may write the file at the path; otherwise the system's reason why not.
+QString whyNotWritable(const QString& path);
 
 } // namespace sql

@@ -10,6 +10,7 @@
 #include "db/workers/Lifetime.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QMetaMethod>
 #include <QSemaphore>
@@ -119,6 +120,8 @@ private:
 /// The worker whose queued request this thread delivers.
 thread_local const DBWorker* delivering = nullptr;
 
+std::atomic<DBWorker::Mender> currentMender{nullptr};
+
 /// What the context runs when it is unregistered or destroyed.
 void carryOutForTheContext()
 {
@@ -146,6 +149,11 @@ DBWorker::~DBWorker()
     Workers& registry = workers();
     const QMutexLocker lock(&registry.mutex);
     registry.all.erase(std::remove(registry.all.begin(), registry.all.end(), this), registry.all.end());
+}
+
+void DBWorker::setMender(Mender mender)
+{
+    currentMender = mender;
 }
 
 void DBWorker::carryOutQueued()
@@ -338,13 +346,21 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
     {
         const QMutexLocker lock(&m_mutex);
         const RunningOn running(m_runningOn);
+        if (DatabaseFile::isAnyAwaitingItsFolder() && !isFolderBack(kind))
+            return;
         const sql::HeldFileWatch held;
-        run = runOnce(kind, invoke, request);
-        if (run == Run::FileMoved) {
-            // The move was told. The file is opened anew, and the request run there once more, if its account is
-            // still the open one: a second failure is logged by the statement.
-            DatabaseFile::reopenMoved();
-            run = runOnce(kind, invoke, request);
+        quint64 period = 0;
+        run = runOnce(kind, invoke, request, period);
+        const Mender mend = currentMender;
+        if (run == Run::FileMoved && mend) {
+            // The fault was told. The file is opened again, unless another worker did so first, and the request run
+            // there once more, if its account is still the open one: a second failure is logged by the statement.
+            const Mending mending = mend(period);
+            if (mending.outcome == Mending::AccountClosed)
+                logDropped("its account is no longer open, the request is dropped");
+            run = Run::Dropped;
+            if (mending.outcome == Mending::Mended)
+                run = runOnce(kind, invoke, request, period);
             if (run == Run::FileMoved)
                 VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the file moved again, the request is dropped";
         }
@@ -365,11 +381,25 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
     }
 }
 
-DBWorker::Run DBWorker::runOnce(Kind kind, Invoke invoke, void* request)
+bool DBWorker::isFolderBack(Kind kind)
+{
+    const Mender mend = currentMender;
+    if (!mend)
+        return true;
+    const Mending mending = mend(OpenAccount::current()->period);
+    // A query still answers, from files that it cannot read.
+    if (mending.outcome != Mending::FolderGone || kind == Kind::Query)
+        return true;
+    VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the folder " << QDir::toNativeSeparators(mending.folder)
+                       << " is gone, the request is dropped: " << metaObject()->className();
+    return false;
+}
+
+DBWorker::Run DBWorker::runOnce(Kind kind, Invoke invoke, void* request, quint64& period)
 {
     // No connection closes and no account period begins while the request runs, so that a sign-out or a change of
     // account comes wholly before or after it.
-    const sql::ConnectionUse use;
+    const sql::ConnectionUse use(sql::ConnectionUse::Scope::Request);
     std::shared_ptr<const OpenAccount::Record> account = OpenAccount::current();
     // A request that came through the queue belongs to the account that was open, or last open, when it was made. One
     // that does not runs at once, for the account open now.
@@ -381,6 +411,7 @@ DBWorker::Run DBWorker::runOnce(Kind kind, Invoke invoke, void* request)
         }
         account = m_queuedAccount;
     }
+    period = account->period;
 
     const OpenAccount::Binding binding(std::move(account));
     sql::MovedFileWatch watch;

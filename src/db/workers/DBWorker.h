@@ -37,7 +37,25 @@ class DBWorker : public QObject
     Q_OBJECT
 
 public:
+    /// What became of the files after a request met one that opening it again sets right.
+    struct Mending
+    {
+        enum Outcome {
+            Mended,        ///< Opened again, or found so by another: the request runs once more.
+            AccountClosed, ///< The request's account is no longer the open one: nothing was touched.
+            FolderGone,    ///< The account's folder is gone: nothing is made or stored until it is back.
+        };
+        Outcome outcome = Mended;
+        QString folder; ///< The folder that is gone.
+    };
+    /// Sets the files right for the requests of an account period, one caller at a time.
+    using Mender = Mending (*)(quint64 period);
+
     ~DBWorker() override;
+
+    /// The mender that a request whose file moved calls, and each request while a file waits for its folder. The
+    /// openers give it; without one nothing is opened again.
+    static void setMender(Mender mender);
 
     /// Has every worker carry out the writes queued so far, each within the busy timeout, and drop the queued queries;
     /// then waits for a request or retry that runs. A request that this very thread is carrying out is not waited for.
@@ -142,8 +160,11 @@ private:
 
     /// Runs the request, once more after its file moved, and then tells the answer, if any.
     void carryOut(Kind kind, Invoke invoke, void* request, Invoke answer = nullptr, void* answerData = nullptr);
-    /// Runs it once, bound to the account that it was made for. A query made for an earlier account is dropped.
-    Run runOnce(Kind kind, Invoke invoke, void* request);
+    /// Runs it once, bound to the account that it was made for, and tells that account's period. A query made for an
+    /// earlier account is dropped.
+    Run runOnce(Kind kind, Invoke invoke, void* request, quint64& period);
+    /// Before a request, while a file waits for its folder: looks again. False for a write that must be dropped.
+    bool isFolderBack(Kind kind);
     /// Whether the queue delivers this query after a drain began that drops it.
     bool isDroppedQuery() const;
     /// Whether the queue delivers this write in a drain that found the worker's file held by another process.
