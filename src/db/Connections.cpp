@@ -1,5 +1,6 @@
 #include "db/Connections.h"
 
+#include "db/sql/KeptStatements.h"
 #include "db/sql/WriteTurn.h"
 
 #include <QFile>
@@ -62,6 +63,8 @@ void closeDatabase(QSqlDatabase& connection)
         return;
 
     const QString name = connection.connectionName();
+    // SQLite closes no connection that has statements left.
+    sql::kept::release(connection);
     connection.close();
     connection = {};
     QSqlDatabase::removeDatabase(name);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "db/sql/ConnectionUse.h"
-#include "db/sql/Result.h"
+#include "db/sql/StatementRules.h"
 #include "db/sql/Value.h"
-#include "db/sql/WriteTurn.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -39,7 +37,7 @@ private:
 /// the caller's place, once for the statement, unless its transaction has told so already; a read fails quietly.
 ///
 /// A write outside a transaction takes its turn among the file's writers in this process while it runs (WriteTurn).
-class Statement
+class Statement : private StatementRules
 {
 public:
     Statement(const QSqlDatabase& db, const QString& text, Origin origin = Origin::here());
@@ -93,8 +91,7 @@ private:
     template <typename... Arguments>
     bool execute(const Arguments&... arguments)
     {
-        m_refusal = refusal();
-        if (m_refusal || !isPrepared() || !takeTurn())
+        if (!mayRun([this] { return isPrepared(); }))
             return false;
         (bind(arguments), ...);
         return m_query.exec();
@@ -102,23 +99,10 @@ private:
 
     /// Prepares the statement at the first call that finds it unprepared; false when it cannot be.
     bool isPrepared();
-
-    /// Set while a transaction of this thread on the connection could not begin.
-    const Result* refusal() const;
-
-    /// A write waits for its turn, which its transaction holds already, until it is finished.
-    bool takeTurn();
     Result finish();
 
-    ConnectionUse m_use;
-    Writer m_writer; ///< Empty for a read.
-    std::optional<WriteTurn> m_turn;
-    Result m_turnFailure = Result::success();
     QSqlQuery m_query;
     QString m_text;
-    bool m_isPrepareDue;
-    Result m_prepared = Result::success(); ///< Of the preparing, once it is done.
-    const Result* m_refusal = nullptr;     ///< Of the last run.
 };
 
 } // namespace sql

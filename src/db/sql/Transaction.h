@@ -47,7 +47,7 @@ public:
     void leaveFailuresToCaller();
 
 private:
-    friend class Statement;
+    friend class StatementRules;
     /// What a statement on the connection answers without running while this thread's transaction on it could not
     /// begin; null otherwise.
     static const Result* refusal(const QSqlDriver* driver);
