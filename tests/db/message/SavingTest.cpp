@@ -1,5 +1,6 @@
 #include "MessageFixture.h"
 #include "db/DB.h"
+#include "db/DBConnectPool.h"
 #include "db/message/MessageColumns.h"
 #include "db/message/MessageRow.h"
 #include "db/sql/Sql.h"
@@ -305,4 +306,32 @@ TEST_F(MessageSaving, BoundOnSqliteItselfAMessageIsStoredAndToldAsThroughQtSql)
     EXPECT_THAT(throughQt.at(3), Holds("has no column named jid Unable to execute statement"));
     EXPECT_THAT(throughQt.at(29), Holds("UNIQUE constraint failed: msgrecord_bob.id Unable to fetch row"));
     EXPECT_EQ(direct, throughQt);
+}
+
+TEST_F(MessageSaving, KeptStatementsNeitherHoldUpNorOutliveTheClosesOfOtherThreads)
+{
+    const QString path = accountFile("localDataNew.db");
+    DBConnectPool::closeAllConnections();
+    const int idle = descriptorsOn(path);
+
+    // The worker saves batch after batch into the same chats, on statements that its connection keeps, while this
+    // thread closes every thread's pooled connection again and again.
+    constexpr int kBatches = 30;
+    constexpr int kBatchSize = 20;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        QList<DBMessageSave> messages;
+        for (int at = 0; at < kBatchSize; ++at)
+            messages.append(message(at % 2 == 0 ? "ann" : "bob", batch * kBatchSize + at));
+        worker->batchSaveMessage(messages);
+        DBConnectPool::closeAllConnections();
+    }
+    awaitWorker(worker);
+    save({message("ann", kBatches * kBatchSize)});
+
+    const QStringList counts = messageSql("SELECT count(*), count(DISTINCT messageid) FROM msgrecord_ann");
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts[0].section('|', 0, 0), counts[0].section('|', 1, 1)) << "no message stored twice";
+    EXPECT_EQ(stored("count(*) FROM msgrecord_ann WHERE messageid = 'm600'"), "1");
+    DBConnectPool::closeAllConnections();
+    EXPECT_EQ(descriptorsOn(path), idle) << "every closed connection let go of its file";
 }
