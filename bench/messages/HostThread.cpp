@@ -161,12 +161,12 @@ void hostStoresBehindAQueue(benchmark::State& state)
 }
 
 /// What a host's store cannot help waiting for, its turn coming while a batch has just begun: the rest of that batch,
-/// at most the longest, and then its own store, which is mostly its commit.
+/// and then its own store, which is mostly its commit.
 void hostStoreFloor(benchmark::State& state)
 {
     for (auto _ : state) {
         const NewAccount account;
-        const double batch = longest(storeHere(queuedBatches()).whole);
+        const double batch = nthOf(storeHere(queuedBatches()).whole, 0.5);
         state.counters[Ratio::kCost] = batch + nthOf(hostStores(), 0.5);
     }
 }

@@ -8,7 +8,8 @@ namespace {
 
 [[noreturn]] void fail(sqlite3* connection, const char* what)
 {
-    qFatal("%s: %s", what, sqlite3_errmsg(connection));
+    qFatal("%s: %s (%d, errno %d)", what, sqlite3_errmsg(connection), sqlite3_extended_errcode(connection),
+           sqlite3_system_errno(connection));
 }
 
 sqlite3* openCopy(const QString& original, const QString& copy)
