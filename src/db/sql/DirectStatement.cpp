@@ -65,16 +65,39 @@ bool DirectStatement::isPrepared()
     return m_prepared;
 }
 
-Result DirectStatement::run(bool* isFound)
+void DirectStatement::bind(const QVariant& value)
 {
-    if (isFound)
-        *isFound = false;
+    switch (value.isNull() ? int(QMetaType::UnknownType) : value.userType()) {
+    case QMetaType::UnknownType:
+        m_arguments.push_back({Argument::Null, {}, 0, {}});
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        m_arguments.push_back({Argument::Number, {}, value.toLongLong(), {}});
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        m_arguments.push_back({Argument::Real, {}, 0, value});
+        break;
+    case QMetaType::QByteArray:
+        m_arguments.push_back({Argument::Bytes, {}, 0, value});
+        break;
+    default:
+        m_arguments.push_back({Argument::Text, value.toString(), 0, {}});
+    }
+}
+
+Result DirectStatement::run(const Visit& visit)
+{
     if (!mayRun([this] { return isPrepared(); })) {
         m_arguments.clear();
         return notRun();
     }
 
-    const QSqlError error = step(isFound);
+    const QSqlError error = step(visit);
     m_arguments.clear();
     const bool isWrite = sqlite3_column_count(m_statement) == 0;
     const int changedRows = isWrite ? sqlite3_changes(m_connection) : 0;
@@ -83,7 +106,7 @@ Result DirectStatement::run(bool* isFound)
     return ran(error, isWrite, changedRows);
 }
 
-QSqlError DirectStatement::step(bool* isFound)
+QSqlError DirectStatement::step(const Visit& visit)
 {
     if (sqlite3_bind_parameter_count(m_statement) != int(m_arguments.size()))
         return QSqlError(QCoreApplication::translate("QSQLiteResult", "Parameter count mismatch"), QString(),
@@ -104,17 +127,24 @@ QSqlError DirectStatement::step(bool* isFound)
         case Argument::Number:
             code = sqlite3_bind_int64(m_statement, position, argument.number);
             break;
+        case Argument::Real:
+            code = sqlite3_bind_double(m_statement, position, argument.other.toDouble());
+            break;
+        case Argument::Bytes: {
+            const QByteArray& bytes = *static_cast<const QByteArray*>(argument.other.constData());
+            code = sqlite3_bind_blob(m_statement, position, bytes.constData(), bytes.size(), SQLITE_STATIC);
+            break;
+        }
         }
         if (code != SQLITE_OK)
             return driverError(m_connection, "Unable to bind parameters", QSqlError::StatementError, code);
     }
 
     int code = sqlite3_step(m_statement);
+    while (code == SQLITE_ROW && visit && visit(Row(m_statement)))
+        code = sqlite3_step(m_statement);
     switch (code) {
     case SQLITE_ROW:
-        if (isFound)
-            *isFound = true;
-        return {};
     case SQLITE_DONE:
         return {};
     case SQLITE_ERROR:

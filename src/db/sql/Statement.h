@@ -8,23 +8,28 @@
 
 #include <optional>
 
+struct sqlite3_stmt;
+
 namespace sql {
 
-/// The row that a query stands on, by column position. NULL reads as a null text, 0 or false.
+/// The row that a query stands on, by column position. NULL reads as a null text, 0 or false. It reads a statement of
+/// SQLite's own as Qt's driver would.
 class Row
 {
 public:
-    explicit Row(const QSqlQuery& query) : m_query(query) {}
+    explicit Row(const QSqlQuery& query) : m_query(&query) {}
+    explicit Row(sqlite3_stmt* statement) : m_statement(statement) {}
 
-    QVariant value(int column) const { return m_query.value(column); }
-    QString text(int column) const { return value(column).toString(); }
-    int integer(int column) const { return value(column).toInt(); }
-    qint64 integer64(int column) const { return value(column).toLongLong(); }
+    QVariant value(int column) const;
+    QString text(int column) const;
+    int integer(int column) const;
+    qint64 integer64(int column) const;
     bool isOne(int column) const { return integer64(column) == 1; }
     bool isNonZero(int column) const { return integer64(column) != 0; }
 
 private:
-    const QSqlQuery& m_query;
+    const QSqlQuery* m_query = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
 };
 
 /// A statement with "?" placeholders, prepared once and run any number of times. Every run finishes it, so it never

@@ -380,3 +380,29 @@ TEST_F(SqlHelpers, StatementsThatAConnectionKeepsCloseWithIt)
     EXPECT_EQ(kept("3").error(), "database not open");
     EXPECT_THAT(stored(), ElementsAre("1|NULL|NULL", "2|NULL|NULL"));
 }
+
+TEST_F(SqlHelpers, RowOnSqliteItselfReadsEachValueAsQtSqlDoes)
+{
+    basicInfoSql("INSERT INTO t VALUES ('1', NULL, ''), ('2', 3000000000, -7), ('3', 2.5, 1e20), ('4', ' 12 ', '12x'), "
+                 "('5', x'e4bda0ff', '😀'), ('6', 0.1, '1.9')");
+    const auto readAll = [](const sql::Row& row) {
+        QStringList read;
+        for (int column = 0; column < 3; ++column) {
+            const QVariant value = row.value(column);
+            read.append(QString("%1:%2 %3 %4 %5 %6")
+                            .arg(value.typeName())
+                            .arg(value.isNull())
+                            .arg(row.text(column).isNull() ? "null" : row.text(column))
+                            .arg(row.integer(column))
+                            .arg(row.integer64(column))
+                            .arg(row.isOne(column)));
+        }
+        return read.join(" | ");
+    };
+    const QString select = "SELECT * FROM t ORDER BY k";
+
+    const QStringList throughQt = sql::rows(db(), readAll, select);
+    ASSERT_EQ(throughQt.size(), 6);
+    EXPECT_EQ(sql::DirectStatement(db(), select).rows(readAll), throughQt);
+    EXPECT_EQ(sql::DirectStatement(db(), select + " LIMIT 2 OFFSET 1").first(readAll), throughQt.value(1));
+}
