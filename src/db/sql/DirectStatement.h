@@ -13,12 +13,14 @@
 
 namespace sql {
 
-/// A statement that binds and steps on the connection's SQLite handle itself, for the statements that a batch runs for
-/// each of its rows. It keeps every rule of Statement, and answers and logs what Statement would, with the texts of
-/// Qt's driver, at a fraction of the cost: its values are bound without QVariant, and when it ends it stays prepared
-/// for its connection (KeptStatements), for the next batch.
+/// A statement that binds and steps on the connection's SQLite handle itself, for the statements that run most: those
+/// that a batch runs for each of its rows, and the readers of many rows. It keeps every rule of Statement, and answers
+/// and logs what Statement would, with the texts of Qt's driver, at a fraction of the cost: its values are bound
+/// without QVariant, its rows are read column by column as they are asked for, and when it ends it stays prepared for
+/// its connection (KeptStatements), for the next use.
 ///
-/// Its readers hand each row over as Qt's driver would read it.
+/// Its readers hand each row over as Qt's driver would read it. A run whose arguments are fewer or more than its
+/// placeholders fails with "Parameter count mismatch"; Qt's driver would take the missing ones from the run before.
 class DirectStatement : private StatementRules
 {
 public:
