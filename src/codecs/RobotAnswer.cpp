@@ -45,7 +45,6 @@ bool RobotMsgContent::fromJson(const QString& text)
     appendItems(hint, (*root)["hint"]);
     appendItems(linked, (*root)["linkedList"], Clickable::Always);
     for (const Json::Value& entry : json::elements((*root)["rList"])) {
-        content.clear();
         appendItems(content, entry["content"]);
         rich.append(readPicture(entry["img"]));
     }

@@ -173,21 +173,21 @@ Wording wordingOf(Message& m, const Json::Value& body)
     }
 }
 
-/// The keys that fill the fields of their own names. A sentence or link may use a field that its kind does not read.
+/// The keys that fill the fields of their own names: every field that the kind's sentence and link are made of.
 const QHash<QString, QByteArrayList>& keysByKind()
 {
     static const auto& keys = *new QHash<QString, QByteArrayList>{
         {"20", {"uid", "nn", "cc", "cn", "vti", "vtn", "cuid", "cec", "cr", "ccc", "ccn"}},
         {"21", {"uid", "nn", "cc", "cn", "vtn", "cuid", "ccc"}},
         {"22", {"uid", "nn", "cc", "cn", "vtn", "cuid", "ccc"}},
-        {"23", {"uid", "nn", "cc", "cn", "vtn", "cuid", "cr", "ccc", "ccn"}},
+        {"23", {"uid", "nn", "cc", "cn", "vti", "vtn", "cuid", "cr", "ccc", "ccn"}},
         {"24", {"uid", "cec", "vti", "vtn", "au"}},
-        {"25", {"uid", "nn", "cc", "cn", "vti", "vtn"}},
+        {"25", {"uid", "nn", "cc", "cn", "vti", "vtn", "ccc", "ccn"}},
         {"26", {"vti", "vtn"}},
         {"27", {"uid", "nn", "cc", "cn", "vti", "vtn"}},
         {"28", {"vti", "vtn"}},
-        {"29", {"vti", "vtn", "nn"}},
-        {"30", {"vti", "vtn", "nn"}},
+        {"29", {"vti", "vtn", "nn", "ccc"}},
+        {"30", {"vti", "vtn", "nn", "ccc"}},
         {"31", {"vti", "vtn", "nn"}},
         {"32", {"vti", "vtn", "nn"}},
         {"33", {"vti", "vtn", "nn"}},

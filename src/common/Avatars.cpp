@@ -8,12 +8,22 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QSet>
 
 namespace {
 
-/// Searched as a text, so that "07" and "1.jpg" count as numbered avatars too.
-constexpr char kNumberedAvatars[] = "01.jpg,02.jpg,03.jpg,04.jpg,05.jpg,06.jpg,07.jpg,08.jpg,09.jpg,10.jpg,"
-                                    "11.jpg,12.jpg,13.jpg,14.jpg,15.jpg,16.jpg,17.jpg,18.jpg,19.jpg,20.jpg";
+/// The pictures that everyone has, "01.jpg" to "20.jpg", for which the default head image stands.
+bool isNumberedAvatar(const QString& fileName)
+{
+    constexpr int kNumberedAvatars = 20;
+    static const QSet<QString> names = [] {
+        QSet<QString> all;
+        for (int number = 1; number <= kNumberedAvatars; ++number)
+            all.insert(QStringLiteral("%1.jpg").arg(number, 2, 10, QChar('0')));
+        return all;
+    }();
+    return names.contains(fileName);
+}
 
 constexpr char kSystemAvatarFolder[] = "Resources/SystemAvatar/";
 constexpr int kBestQuality = 100;
@@ -50,11 +60,10 @@ void removeOtherFormats(const QString& pathWithoutSuffix, const QFileInfo& kept)
 
 QString CommonFun::getAvatarPath(const QString& name)
 {
-    if (name.isEmpty() || name == kDefaultHeadImage || QLatin1String(kNumberedAvatars).contains(name) ||
-        hasParentSegment(name))
+    const QString fileName = withSuffix(name);
+    if (name.isEmpty() || name == kDefaultHeadImage || isNumberedAvatar(fileName) || hasParentSegment(name))
         return kDefaultHeadImage;
 
-    const QString fileName = withSuffix(name);
     if (isMascotAvatarName(fileName))
         return installedAvatar(fileName);
 

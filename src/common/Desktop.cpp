@@ -33,7 +33,19 @@ int CommonFun::openFileUrl(const QString& path)
 
 QString CommonFun::toFileUrl(const QString& path)
 {
-    return "file:///" + path;
+    QString url = "file:///";
+    url.reserve(url.size() + path.size());
+    for (const QChar character : path) {
+        if (character == '%')
+            url += "%25";
+        else if (character == '#')
+            url += "%23";
+        else if (character == '?')
+            url += "%3F";
+        else
+            url += character;
+    }
+    return url;
 }
 
 void CommonFun::openMailTo(const QStringList& addresses)

@@ -136,7 +136,7 @@ qint64 CommonFun::getDiskFreeSpace(const QString& path)
 
 bool CommonFun::copyDirectory(const QDir& from, const QDir& to, bool overwrite)
 {
-    if (resolvedPath(to).startsWith(resolvedPath(from)))
+    if (!from.exists() || resolvedPath(to).startsWith(resolvedPath(from)))
         return false;
     if (!to.exists() && !QDir().mkdir(to.absolutePath()))
         return false;

@@ -6,8 +6,8 @@ thread_local const BoundAccount* innermost = nullptr;
 
 } // namespace
 
-BoundAccount::BoundAccount(UserConfig* config, CurrentUserInfo* user)
-    : m_outer(innermost), m_config(config), m_user(user)
+BoundAccount::BoundAccount(UserConfig* config, CurrentUserInfo* user, bool isEarlier)
+    : m_outer(innermost), m_config(config), m_user(user), m_isEarlier(isEarlier)
 {
     innermost = this;
 }
@@ -20,6 +20,11 @@ BoundAccount::~BoundAccount()
 bool BoundAccount::isBound()
 {
     return innermost != nullptr;
+}
+
+bool BoundAccount::isBoundToAnEarlierAccount()
+{
+    return innermost && innermost->m_isEarlier;
 }
 
 UserConfig* BoundAccount::config()

@@ -10,14 +10,17 @@ struct UserConfig;
 class BoundAccount
 {
 public:
-    /// Either may be null: the account was opened without that record.
-    BoundAccount(UserConfig* config, CurrentUserInfo* user);
+    /// Either may be null: the account was opened without that record. An earlier account is one that another has
+    /// followed since: the request was made before that one opened.
+    BoundAccount(UserConfig* config, CurrentUserInfo* user, bool isEarlier = false);
     ~BoundAccount();
     BoundAccount(const BoundAccount&) = delete;
     BoundAccount& operator=(const BoundAccount&) = delete;
 
     /// Whether this thread runs bound to an account.
     static bool isBound();
+    /// Whether it runs bound to an earlier account, whose files are not the open ones.
+    static bool isBoundToAnEarlierAccount();
     static UserConfig* config();
     static CurrentUserInfo* user();
 
@@ -25,4 +28,5 @@ private:
     const BoundAccount* const m_outer;
     UserConfig* const m_config;
     CurrentUserInfo* const m_user;
+    const bool m_isEarlier;
 };

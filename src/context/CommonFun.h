@@ -549,8 +549,8 @@ public:
     /// "hf" and "hs" are prefixes of the file name.
     enum HeadImageKind { PlainHeadImage = 0, HfHeadImage = 1, HsHeadImage = 2 };
 
-    /// The picture to load for a head-image name: the default for "01.jpg" to "20.jpg", the installation's for a
-    /// mascot, else the account's. Any piece of those names, such as "07", counts as one of them.
+    /// The picture to load for a head-image name: the default for "01.jpg" to "20.jpg" ("07" too, as "07.jpg"), the
+    /// installation's for a mascot, else the account's ("1" is the account's "1.jpg").
     static QString getAvatarPath(const QString& name);
     /// The account's file of a HeadImageKind; "" for another kind. A plain one is the installation's if that has the
     /// name. The key must not be empty and is not otherwise used.
@@ -619,7 +619,8 @@ public:
     static QStringList readTextFiles(const QStringList& paths);
     /// The free bytes on the volume of the folder that holds `path`; 0 when that is unknown.
     static qint64 getDiskFreeSpace(const QString& path);
-    /// Copies what `from` lists, and in deeper folders all but hidden files. The parent of `to` must exist. Stops at
+    /// Copies what `from` lists, and in deeper folders all but hidden files. False, with nothing made, when `from` is
+    /// not a folder that exists. The parent of `to` must exist. Stops at
     /// the first failure, such as an existing file without `overwrite`; refuses a target that is, or is in, the source.
     /// An overwritten file is replaced only by a whole copy: one that fails, as on a full disk, leaves the old file.
     static bool copyDirectory(const QDir& from, const QDir& to, bool overwrite);
@@ -634,7 +635,8 @@ public:
     static bool openFile(const QString& path);
     /// Opens a file or a folder and answers an OpenFileResult.
     static int openFileUrl(const QString& path);
-    /// "file:///" and the path as it stands: nothing is escaped, and a leading "/" makes a fourth.
+    /// "file:///" and the path, in which only "%", "#" and "?" are escaped, since they would end or change the path
+    /// of the URL. A blank stays a blank, and a leading "/" makes a fourth slash.
     static QString toFileUrl(const QString& path);
     /// Starts a mail; without a mail program, opens the OA site.
     static void openMailTo(const QStringList& addresses);

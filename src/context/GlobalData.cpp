@@ -1,5 +1,6 @@
 #include "context/GlobalData.h"
 
+#include "context/BoundAccount.h"
 #include "context/CommonFun.h"
 #include "platform/Network.h"
 #include "records/FriendData.h"
@@ -100,24 +101,29 @@ void GlobalData::setAgentDatabase(QSqlDatabase* database)
     m_knownAgentTables->clear();
 }
 
+// The known tables are those of the open files. A request of an earlier account, which runs on that account's own
+// files, neither trusts nor adds to them.
+
 bool GlobalData::containsMsgTable(const QString& name) const
 {
-    return m_knownMessageTables->contains(name);
+    return !BoundAccount::isBoundToAnEarlierAccount() && m_knownMessageTables->contains(name);
 }
 
 void GlobalData::addMsgTable(const QString& name)
 {
-    m_knownMessageTables->add(name);
+    if (!BoundAccount::isBoundToAnEarlierAccount())
+        m_knownMessageTables->add(name);
 }
 
 bool GlobalData::containsAgentTable(const QString& name) const
 {
-    return m_knownAgentTables->contains(name);
+    return !BoundAccount::isBoundToAnEarlierAccount() && m_knownAgentTables->contains(name);
 }
 
 void GlobalData::addAgentTable(const QString& name)
 {
-    m_knownAgentTables->add(name);
+    if (!BoundAccount::isBoundToAnEarlierAccount())
+        m_knownAgentTables->add(name);
 }
 
 void GlobalData::setBasicInfoDBOperateThread(BasicInfoDBOperateThread* worker)

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -14,6 +15,13 @@
 namespace {
 
 constexpr qint64 kBytesPerKilobyte = 1024;
+/// How much a burst of entries collects before it is written.
+constexpr int kBlockBytes = 16 * 1024;
+
+QString currentTime()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
 
 QString backupPath(const QString& path, unsigned int number)
 {
@@ -33,6 +41,16 @@ void moveUnlessTaken(const QString& from, const QString& to)
     // A file system that cannot refuse to replace in a rename: a second name, then the first goes.
     if (::link(source.constData(), target.constData()) == 0)
         ::unlink(source.constData());
+}
+
+/// Also for a file that is empty or cannot be read, where nothing is to be ended.
+bool endsWithALineFeed(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1))
+        return true;
+    char last = 0;
+    return !file.getChar(&last) || last == '\n';
 }
 
 } // namespace
@@ -58,34 +76,50 @@ void LogFile::write(int level, const QString& origin, const QString& message)
 {
     if (!isLevelEnabled(level))
         return;
-    const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
-    const QString line = formatLogLine(time, levelName(level), origin, message);
+    const QByteArray line = formatLogLine(currentTime(), levelName(level), origin, message).toUtf8();
 
     const QMutexLocker lock(&m_mutex);
-    if (!m_file.isOpen())
+    if (m_isFaulty && !m_file.isOpen())
+        openFile(); // The fault may have passed.
+    if (m_file.isOpen())
+        m_isFaulty = false;
+    if (!m_file.isOpen()) {
+        if (m_isFaulty)
+            ++m_lostEntries;
         return;
-    m_stream << line;
-    if (m_file.size() - m_bytesAtLastRoll >= m_maxBytes)
+    }
+    if (m_lostEntries > 0 && !tellLoss()) {
+        ++m_lostEntries;
+        return;
+    }
+    m_buffered += line;
+    m_entryEnds.append(m_buffered.size());
+    if (m_buffered.size() >= kBlockBytes)
+        writeBuffered();
+    if (m_file.isOpen() && m_file.size() - m_bytesAtLastRoll >= m_maxBytes)
         rollFile();
 }
 
 void LogFile::flush()
 {
     const QMutexLocker lock(&m_mutex);
-    if (m_file.isOpen())
-        m_stream.flush();
+    writeBuffered();
 }
+
+// Once the host closes the file it stays closed until the host opens it again, faults or not.
 
 void LogFile::close()
 {
     const QMutexLocker lock(&m_mutex);
     closeFile();
+    m_isFaulty = false;
 }
 
 void LogFile::reopen()
 {
     const QMutexLocker lock(&m_mutex);
     closeFile();
+    m_isFaulty = false;
     openFile();
 }
 
@@ -93,6 +127,7 @@ void LogFile::recreate()
 {
     const QMutexLocker lock(&m_mutex);
     closeFile();
+    m_isFaulty = false;
     QFile::remove(m_path);
     openFile();
 }
@@ -130,16 +165,43 @@ QString LogFile::fileName() const
 void LogFile::openFile()
 {
     m_bytesAtLastRoll = 0;
-    if (!m_file.open(QIODevice::Append | QIODevice::Text))
-        return;
-    m_stream.setDevice(&m_file);
-    m_stream.setCodec("UTF-8");
+    // Unbuffered, so that a write that fails is known at once, with how much of it reached the file.
+    m_file.open(QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered);
 }
 
 void LogFile::closeFile()
 {
-    m_stream.setDevice(nullptr); // Flushes.
+    writeBuffered();
     m_file.close();
+}
+
+void LogFile::writeBuffered()
+{
+    if (m_buffered.isEmpty() || !m_file.isOpen())
+        return;
+    const qint64 written = m_file.write(m_buffered);
+    if (written != m_buffered.size()) {
+        m_lostEntries += m_entryEnds.end() - std::upper_bound(m_entryEnds.begin(), m_entryEnds.end(), written);
+        m_isFaulty = true;
+        m_file.close();
+    }
+    m_buffered.clear();
+    m_entryEnds.clear();
+}
+
+bool LogFile::tellLoss()
+{
+    const QString loss = QString::number(m_lostEntries) + " log entries were lost: the log file could not be written";
+    QByteArray notice = formatLogLine(currentTime(), levelName(LogLevel::Error), "LogFile", loss).toUtf8();
+    if (!endsWithALineFeed(m_path))
+        notice.prepend('\n'); // After a write that stopped inside a line.
+    if (m_file.write(notice) != notice.size()) {
+        m_isFaulty = true;
+        m_file.close();
+        return false;
+    }
+    m_lostEntries = 0;
+    return true;
 }
 
 void LogFile::rollFile()

@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QMutex>
 #include <QString>
-#include <QTextStream>
+#include <QVector>
 
 /// A rolling log file in UTF-8. When it is full it becomes path.1, older copies move up by one, and the oldest goes.
 /// Any thread may use it. Nothing is reported: while the file is closed, or could not be opened, entries are dropped.
+///
+/// A write that fails, as on a full disk, costs only the entries that it held: the file is closed, and opened again at
+/// the next entry, which follows an ERROR line that tells how many entries were lost since.
 class LogFile
 {
 public:
@@ -43,13 +46,20 @@ private:
     // These expect the mutex to be held.
     void openFile();
     void closeFile();
+    /// Writes what is buffered; after a failure, closes the file and counts the entries that did not reach it whole.
+    void writeBuffered();
+    /// Writes the line that tells how many entries were lost. False, with the file closed, when that fails too.
+    bool tellLoss();
     void rollFile();
     void shiftBackups();
 
     const QString m_path;
     QMutex m_mutex;
     QFile m_file;
-    QTextStream m_stream;
+    QByteArray m_buffered;    ///< Whole lines in UTF-8, not yet written.
+    QVector<int> m_entryEnds; ///< Where in m_buffered each entry ends.
+    bool m_isFaulty = false;  ///< A write failed, and the file is to be opened again at the next entry.
+    qint64 m_lostEntries = 0; ///< Not yet told in the file.
     qint64 m_maxBytes = 10LL * 1024 * 1024;
     qint64 m_bytesAtLastRoll = 0; ///< Above 0 only after a roll-over that failed.
     unsigned int m_maxBackups = 10;

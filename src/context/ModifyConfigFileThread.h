@@ -7,8 +7,10 @@
 #include <QVariant>
 
 /// Writes settings on a thread of its own, in the order in which any thread asked for them. The host creates it and
-/// stores it in the context. A store that cannot be written is not reported. The writes are queued calls, which Qt
-/// carries out only while an application object exists.
+/// stores it in the context. The writes are queued calls, which Qt carries out only while an application object exists.
+///
+/// Each write replaces the file whole or not at all: one that fails, as on a full disk, is logged at ERROR and leaves
+/// the file as it was, so that a later write keeps every key that the file holds. The caller is not told.
 ///
 /// With the format kIniFormat, `file` is an INI file in UTF-8; with any other it is a key of the system's own store.
 class CModifyConfigFile : public QObject
@@ -30,7 +32,7 @@ public:
     void changeConfigValue(const QString& file, const QString& key, const QVariant& value, int format);
     /// Opens the store once for all values. An empty key is skipped.
     void changeConfigValues(const QString& file, const QMap<QString, QVariant>& values, int format);
-    /// The name of a group removes the whole group, and the empty key everything.
+    /// The name of a group removes the whole group. The empty key removes nothing, and is logged at WARN.
     void removeConfigKey(const QString& file, const QString& key, int format);
     /// Writes on the calling thread, without regard to the queue.
     void writeConfigValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format);

@@ -15,12 +15,15 @@ public:
     ///
     /// The host's order is: load and register UserConfig and the current user, call this, then open the session, duu
     /// and agent files. Each opener takes copies of both records (OpenAccount): pooled writes go to the paths in that
-    /// copy of UserConfig, so those must agree with the folder given here.
+    /// copy of UserConfig. Where those name another folder than baseFolder/accountId, every opener refuses: it opens
+    /// and makes nothing, and logs one ERROR line naming both folders; this answers false.
     static bool openDB(const QString& accountId, const QString& baseFolder, bool createIfMissing);
     /// Closes basicInfo.db, and the pooled connections of every file.
     static void closeDB();
     /// Has every worker carry out the writes queued so far and drop the queued queries, waits for what runs, then
-    /// closes all six files. A write that comes later goes to the same account's files, through the pool.
+    /// closes all six files. A file that another process holds is waited for once: the writes queued behind for it are
+    /// dropped, with one ERROR line. A write that comes later goes to the same account's files, through the pool, also
+    /// once the next account's files are open.
     static void closeAllDB();
 
     /// The write getter: the calling thread's pooled connection.

@@ -2,6 +2,7 @@
 
 #include "context/BoundAccount.h"
 #include "context/CommonFun.h"
+#include "context/Log.h"
 #include "db/DBConnectPool.h"
 #include "db/sql/ConnectionUse.h"
 
@@ -26,7 +27,8 @@ Records& records()
     return *all;
 }
 
-std::atomic<void (*)(quint64)> periodListener{nullptr};
+using PeriodListener = void (*)(const std::shared_ptr<const OpenAccount::Record>&);
+std::atomic<PeriodListener> periodListener{nullptr};
 
 thread_local const OpenAccount::Binding* innermostBinding = nullptr;
 
@@ -67,6 +69,26 @@ std::shared_ptr<const OpenAccount::Record> OpenAccount::ofThisThread()
     return innermostBinding ? innermostBinding->m_record : current();
 }
 
+bool OpenAccount::isNamedByThePathsRecord(const QString& folder)
+{
+    const UserConfig* const config = CommonFun::getUserContext();
+    if (!config)
+        return true;
+    const QString opened = cleanAbsolute(folder);
+    for (const QString* path :
+         {&config->basicInfoDbPath, &config->messageDbPath, &config->sessionDbPath, &config->duuDbPath}) {
+        if (path->isEmpty())
+            continue;
+        const QString named = cleanAbsolute(QFileInfo(*path).path());
+        if (named != opened) {
+            VELMORA_LOG(Error) << "refused to open the files in \"" << opened
+                               << "\": the paths record names those in \"" << named << "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
 void OpenAccount::opened(const QString& folder)
 {
     auto record = std::make_shared<Record>();
@@ -92,15 +114,15 @@ void OpenAccount::opened(const QString& folder)
     std::unique_ptr<sql::ConnectionsIdle> idle;
     if (isAnother) {
         idle = std::make_unique<sql::ConnectionsIdle>();
-        if (void (*const listener)(quint64) = periodListener)
-            listener(record->period);
+        if (const PeriodListener listener = periodListener)
+            listener(record);
     }
     Records& all = records();
     const QMutexLocker lock(&all.mutex);
     all.current = std::move(record);
 }
 
-void OpenAccount::setPeriodListener(void (*listener)(quint64 period))
+void OpenAccount::setPeriodListener(void (*listener)(const std::shared_ptr<const Record>& record))
 {
     periodListener = listener;
 }
@@ -113,7 +135,8 @@ struct OpenAccount::Binding::Copies
 
     explicit Copies(const Record& record)
         : config(record.config), user(record.user),
-          bound(record.hasConfig ? &config : nullptr, record.hasUser ? &user : nullptr)
+          bound(record.hasConfig ? &config : nullptr, record.hasUser ? &user : nullptr,
+                record.period != current()->period)
     {
     }
 };

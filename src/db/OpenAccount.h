@@ -10,7 +10,7 @@
 /// The account whose files were opened last: its folder, and copies of the paths record and of the current user taken
 /// on the host's thread when it was opened. This is the one record of an account's life that the library's threads
 /// read: the pool opens its connections at these paths, and a worker's request runs bound to the account it was made
-/// for, or not at all.
+/// for, which is the one open, or last open, when it was made.
 ///
 /// Opening another folder than the last begins a new account period. The change waits for the statements and batches
 /// that run, and keeps new ones waiting, so that a request holding a connection use sees one period from its check to
@@ -36,15 +36,20 @@ public:
     /// The record of the request that this thread carries out, or else the current one.
     static std::shared_ptr<const Record> ofThisThread();
 
+    /// Whether the registered paths record, if any, names the files of this account folder. The openers refuse
+    /// another: its copies would take the pooled writes, and the account's settings and identity, to another account's
+    /// files. Logs such a refusal at ERROR, with both folders. On the host's thread.
+    static bool isNamedByThePathsRecord(const QString& folder);
     /// Told by each opener of an account's file before it opens the file, on the host's thread and while that thread
     /// runs no statement. Takes new copies of the paths record and the current user; another folder than the last
     /// begins a new period, of which the listener is told.
     static void opened(const QString& folder);
-    /// Called with each new period's number, before the period begins, while no request runs.
-    static void setPeriodListener(void (*listener)(quint64 period));
+    /// Called with each new period's record, before the period begins, while no request runs.
+    static void setPeriodListener(void (*listener)(const std::shared_ptr<const Record>& record));
 
     /// Binds this thread to an account while it lives: its pooled connections open at that account's paths, the read
-    /// getters answer only that account's files, and the context's account getters answer its copies.
+    /// getters answer only that account's files, and the context's account getters answer its copies. A record of an
+    /// earlier period binds to that account's files, which the pool opens again; their main connections are closed.
     class Binding
     {
     public:

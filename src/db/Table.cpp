@@ -40,6 +40,11 @@ bool tableMentions(const QSqlDatabase& db, const QString& table, const QString& 
                        table, sql::containing(word));
 }
 
+bool tableHasColumn(const QSqlDatabase& db, const QString& table, const QString& column)
+{
+    return sql::exists(db, "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", table, column);
+}
+
 bool isTableWritable(const QSqlDatabase& db, const QString& table, const char* keyColumn)
 {
     constexpr char kProbeKey[] = "checkid";

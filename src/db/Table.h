@@ -40,6 +40,8 @@ void createIndex(const QSqlDatabase& db, const QString& table, const Index& inde
 bool tableExists(const QSqlDatabase& db, const QString& table);
 /// Asks the file whether the table's CREATE text holds the word, in any case.
 bool tableMentions(const QSqlDatabase& db, const QString& table, const QString& word);
+/// Asks the file whether the table has a column of that very name, in any case, as SQLite compares column names.
+bool tableHasColumn(const QSqlDatabase& db, const QString& table, const QString& column);
 
 /// Whether a row can be written: inserts one with the key "checkid", and deletes it again.
 bool isTableWritable(const QSqlDatabase& db, const QString& table, const char* keyColumn);

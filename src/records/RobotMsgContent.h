@@ -13,7 +13,7 @@ struct RobotMsgItem
     QString sendText;
 };
 
-/// The picture of a rich entry in a robot's answer.
+/// The picture of a rich entry in a robot's answer; its items go to the answer's content.
 struct RobotRichEntry
 {
     QString text; ///< Not read.
@@ -25,7 +25,7 @@ struct RobotRichEntry
 struct RobotMsgContent
 {
     int tp = 0;                  ///< Read only from an integer.
-    QList<RobotMsgItem> content; ///< When there are rich entries, only the items of the last one.
+    QList<RobotMsgItem> content; ///< Its own items, then those of each rich entry in turn.
     QList<RobotMsgItem> hint;
     QList<RobotMsgItem> linked; ///< All of these have hasEvent set.
     QList<RobotRichEntry> rich;

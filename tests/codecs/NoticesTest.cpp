@@ -22,14 +22,16 @@ TEST(RobotAnswer, EscapesItsItemsAndTellsWhichCanBeClicked)
     EXPECT_EQ(RobotMsgContent().firstContentText(), "");
 }
 
-TEST(RobotAnswer, TheLastRichEntryGivesTheContent)
+TEST(RobotAnswer, EveryRichEntryKeepsItsItemsAndItsPicture)
 {
     const auto answer = decoded<RobotMsgContent>(R"({"tp":"4","content":[{"text":"outer"}],"rList":[
-        {"content":[{"text":"first"}],"img":{"src":"a&b","alt":"<"}}, {"content":[{"text":"last"}]}]})");
+        {"content":[{"text":"first"},{"text":"second"}],"img":{"src":"a&b","alt":"<"}},
+        {"content":[{"text":"last"}]}, {"img":{"src":"c.png"}}]})");
 
     EXPECT_EQ(answer.tp, 0);
-    EXPECT_THAT(each(answer.content, &RobotMsgItem::text), ElementsAre("last"));
-    EXPECT_THAT(answer.rich, ElementsAre(FieldsAre("", "a&amp;b", "&lt;"), FieldsAre("", "", "")));
+    EXPECT_THAT(each(answer.content, &RobotMsgItem::text), ElementsAre("outer", "first", "second", "last"));
+    EXPECT_THAT(answer.rich,
+                ElementsAre(FieldsAre("", "a&amp;b", "&lt;"), FieldsAre("", "", ""), FieldsAre("", "c.png", "")));
 }
 
 TEST(Notices, EscapeOnlyTheirDisplayTexts)

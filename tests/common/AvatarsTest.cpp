@@ -30,8 +30,13 @@ protected:
 
 TEST_F(Avatars, NameLeadsToTheDefaultAMascotOrTheAccountsFile)
 {
-    for (const char* name : {"", kDefaultHeadImage, "07.jpg", "07", "1.jpg", "../../secret.png", "a\\..\\b"})
+    for (const char* name : {"", kDefaultHeadImage, "01.jpg", "07", "20.jpg", "../../secret.png", "a\\..\\b"})
         EXPECT_EQ(CommonFun::getAvatarPath(name), kDefaultHeadImage) << name;
+    // Pieces of the numbered names are the names of accounts' own pictures.
+    for (const char* name : {"1", "1.jpg", "0", "9.jpg", "00.jpg", "21", "jpg", "02.jpg,03"})
+        EXPECT_EQ(CommonFun::getAvatarPath(name),
+                  folder + (QString(name).contains('.') ? name : name + QString(".jpg")))
+            << name;
     EXPECT_EQ(CommonFun::getAvatarPath("tqlion003.png"), installed + "tqlion003.png");
     EXPECT_EQ(CommonFun::getAvatarPath("tqlion003"), folder + "tqlion003.jpg");
     EXPECT_EQ(CommonFun::getAvatarPath("21..png"), folder + "21..png");

@@ -54,7 +54,21 @@ TEST_F(Desktop, PathsAreHandedOverAbsoluteAndEscaped)
     EXPECT_TRUE(CommonFun::showFileInExplorer("in #1/deleted.txt"));
 
     EXPECT_THAT(desktop.urls, ElementsAre(fileUrl, fileUrl, folderUrl, folderUrl));
-    EXPECT_EQ(CommonFun::toFileUrl("/a b.txt"), "file:////a b.txt");
+}
+
+TEST(FileUrl, EscapesOnlyWhatWouldEndOrChangeThePath)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/a b.txt", "file:////a b.txt"},
+        {"C:/照片/a+b&c=d.png", "file:///C:/照片/a+b&c=d.png"},
+        {"/pics/a#1.png", "file:////pics/a%231.png"},
+        {"/q?/100%25%.png", "file:////q%3F/100%2525%25.png"},
+    };
+    for (const auto& [path, url] : cases)
+        EXPECT_EQ(CommonFun::toFileUrl(path), url);
+    const QUrl url(CommonFun::toFileUrl("/pics/a#1?%.png"));
+    EXPECT_EQ(url.path(), "//pics/a#1?%.png");
+    EXPECT_FALSE(url.hasQuery() || url.hasFragment());
 }
 
 TEST_F(Desktop, MissingFilesAreNotHandedOver)

@@ -2,6 +2,7 @@
 #include "support/ContextFixture.h"
 
 #include <QDir>
+#include <QUrl>
 
 namespace {
 
@@ -95,6 +96,17 @@ TEST_F(Emoticons, TagsTurnBackUpToTheFirstBareCode)
     };
     for (const auto& [html, text] : cases)
         EXPECT_EQ(CommonFun::imageTagsToCodes(html), text);
+}
+
+TEST_F(Emoticons, ImageInAFolderWhoseNameEndsAUrlIsStillItsFile)
+{
+    const QString path = QDir::currentPath() + "/in #1?100%/o.png";
+    context().setEmoticonMap({{"/:o", "in #1?100%/o.png"}});
+    const QString html = CommonFun::textToHtmlSized("/:o", false, 0);
+
+    const QUrl url(html.section('"', 1, 1));
+    EXPECT_EQ(url.path(), '/' + path);
+    EXPECT_FALSE(url.hasQuery() || url.hasFragment());
 }
 
 TEST_F(Emoticons, NamesReplaceTheShorterKey)

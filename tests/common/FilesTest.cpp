@@ -93,6 +93,15 @@ TEST(CopyDirectory, FiltersTheTopLevelOnly)
     EXPECT_FALSE(QFile::exists("from2/b.log"));
 }
 
+TEST(CopyDirectory, SourceThatIsNoFolderCopiesNothing)
+{
+    writeFile("file", "not a folder");
+    for (const char* source : {"gone", "file"}) {
+        EXPECT_FALSE(CommonFun::copyDirectory(QDir(source), QDir("to"), true)) << source;
+        EXPECT_FALSE(QFile::exists("to")) << source;
+    }
+}
+
 TEST(CopyDirectory, OverwritesOnlyWhenAskedAtAnyDepth)
 {
     writeFile("from/sub/a", "new");

@@ -1,9 +1,14 @@
 #include "context/LogFile.h"
 
 #include "context/Log.h"
+#include "support/FileSizeLimit.h"
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using testing::ElementsAre;
 
@@ -109,4 +114,47 @@ TEST(LogFile, LogThatCannotBeRenamedIsKeptAndNotTriedAgainAtOnce)
     writeAndFlush(file, "rolls");
     EXPECT_TRUE(readFile("app.log.1").startsWith(full));
     EXPECT_EQ(readFile("app.log.1").count('\n'), 4);
+}
+
+TEST(LogFile, AfterAFailedWriteTheLogGoesOnAndTellsHowManyEntriesWereLost)
+{
+    constexpr int kBefore = 100;
+    constexpr int kDuringTheFault = 250;
+    constexpr int kAfter = 50;
+    LogFile file("app.log");
+    int number = 0;
+    const auto writeEntries = [&](int count) {
+        for (const int last = number + count; number < last;)
+            file.write(LogLevel::Info, "o", "entry " + QString::number(number++));
+        file.flush();
+    };
+    writeEntries(kBefore);
+    {
+        const FileSizeLimit full(QFileInfo("app.log").size() + 1007); // Within a line.
+        writeEntries(kDuringTheFault);
+    }
+    writeEntries(kAfter);
+    file.close();
+
+    const QStringList lines = QString(readFile("app.log")).split('\n', Qt::SkipEmptyParts);
+    const QRegularExpression entry(R"(^\[[^]]+\]\[INFO\]\[o\]: entry (\d+)$)");
+    const QRegularExpression notice(R"(^\[[^]]+\]\[ERROR\]\[LogFile\]: (\d+) log entries were lost: .+$)");
+    QList<int> kept;
+    int lost = 0;
+    int noticeAt = -1;
+    for (int index = 0; index < lines.size(); ++index) {
+        if (const QRegularExpressionMatch match = entry.match(lines[index]); match.hasMatch())
+            kept.append(match.captured(1).toInt());
+        else if (const QRegularExpressionMatch told = notice.match(lines[index]); told.hasMatch() && noticeAt < 0)
+            std::tie(lost, noticeAt) = std::pair(told.captured(1).toInt(), kept.size());
+        else
+            EXPECT_TRUE(notice.match(lines.value(index + 1)).hasMatch())
+                << "only the line that the fault cut, and it is ended: " << lines[index].toStdString();
+    }
+
+    ASSERT_GE(noticeAt, kBefore);
+    EXPECT_EQ(kept.mid(noticeAt).first(), kBefore + kDuringTheFault) << "the first entry after the fault";
+    EXPECT_EQ(kept.size() + lost, kBefore + kDuringTheFault + kAfter);
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+    EXPECT_EQ(kept.last(), number - 1);
 }

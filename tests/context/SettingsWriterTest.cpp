@@ -2,10 +2,16 @@
 #include "context/ModifyConfigFileThread.h"
 #include "platform/Settings.h"
 #include "support/ContextFixture.h"
+#include "support/FileSizeLimit.h"
+#include "support/OtherProcesses.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSemaphore>
+
+#include <functional>
 
 namespace {
 
@@ -38,6 +44,84 @@ TEST_F(SettingsWriter, WritesAreCarriedOutInTheirOrder)
     EXPECT_EQ(CommonFun::readConfigValue(file, "/gone/a", 7), 7);
     EXPECT_TRUE(CommonFun::containsConfigKey(file, "/kept/name"));
     EXPECT_FALSE(CommonFun::containsConfigKey(file, "/gone/a"));
+}
+
+TEST_F(SettingsWriter, TheEmptyKeyRemovesNothing)
+{
+    writeFile(file, "[g]\nk=1\n");
+    CommonFun::removeConfigKey(file, "", kIni);
+    EXPECT_EQ(writtenFile(), "[g]\nk=1\n");
+    EXPECT_EQ(logLines().filter("[WARN]").filter("empty key").size(), 1);
+}
+
+TEST_F(SettingsWriter, FailedSaveIsLoggedLeavesTheFileAsItWasAndALaterOneKeepsEveryKey)
+{
+    constexpr int kKeys = 20;
+    constexpr rlim_t kRoom = 8 * 1024; // Far less than the file; far more than the log holds by then.
+    QByteArray held = "[basicSetting]\n";
+    for (int number = 0; number < kKeys; ++number)
+        held += "key" + QByteArray::number(number) + '=' + QByteArray(800, 'a' + number % 26) + '\n';
+
+    const struct
+    {
+        const char* file;
+        std::function<void(const QString&)> save;
+    } cases[] = {
+        {"newConfig.ini",
+         [](const QString& path) {
+             CommonFun::changeConfigValuesNow(path, {{"/g/now", 1}}, kIni);
+         }},
+        {"newConfig.ini", [](const QString& path) { CommonFun::removeConfigKey(path, "/basicSetting/key3", kIni); }},
+        {"newIMInfo.ini", [](const QString& path) { CommonFun::changeConfigValue(path, "/msgSetting/a", "b", kIni); }},
+    };
+    for (const auto& [name, save] : cases) {
+        const QString path = homePath(QString("account/") + name);
+        SCOPED_TRACE(path.toStdString());
+        writeFile(path, held);
+        const auto errors = [&] { return logLines().filter("[ERROR]").filter(path).size(); };
+        const int errorsBefore = errors();
+        {
+            const FileSizeLimit full(kRoom);
+            save(path);
+            awaitSettingsWrites();
+        }
+        EXPECT_EQ(readFile(path), held);
+        EXPECT_EQ(errors(), errorsBefore + 1);
+
+        CommonFun::changeConfigValue(path, "/g/later", 2, kIni);
+        awaitSettingsWrites();
+        EXPECT_EQ(platform::IniFile(path).allKeys().size(), kKeys + 1);
+        EXPECT_EQ(QDir(homePath("account")).entryList(QDir::Files), QStringList(name)) << "a file left beside it";
+        QFile::remove(path);
+    }
+}
+
+TEST_F(SettingsWriter, SaveWhereNothingCanBeMadeIsLoggedAndChangesNothing)
+{
+    writeFile("locked/newConfig.ini", "[g]\nk=1\n");
+    const QString path = homePath("locked/newConfig.ini");
+    {
+        const ReadOnlyFolder folder(homePath("locked"));
+        ASSERT_TRUE(folder.isInForce());
+        CommonFun::changeConfigValue(path, "/g/k", 2, kIni);
+        CommonFun::removeConfigKey(path, "/g", kIni);
+        awaitSettingsWrites();
+    }
+    EXPECT_EQ(readFile(path), "[g]\nk=1\n");
+    EXPECT_EQ(logLines().filter("[ERROR]").filter(path).size(), 2);
+    EXPECT_EQ(QDir(homePath("locked")).entryList(QDir::Files), QStringList("newConfig.ini"));
+}
+
+TEST_F(SettingsWriter, WaitsForTheLockThatOtherWritersOfTheFileTake)
+{
+    QLockFile other(file + ".lock");
+    ASSERT_TRUE(other.lock());
+    CommonFun::changeConfigValue(file, "/g/k", 1, kIni);
+    QThread::msleep(200);
+    EXPECT_FALSE(QFile::exists(file));
+
+    other.unlock();
+    EXPECT_EQ(writtenFile(), "[g]\nk=1\n");
 }
 
 TEST_F(SettingsWriter, CallerDoesNotWaitAndAnImmediateWritePassesTheQueue)

@@ -1,7 +1,10 @@
 // An account's life as a host lives it: signing out beside busy workers, another account signing in while requests
 // wait, and files that another program removes or replaces while the account is open.
 #include "context/UserConfig.h"
+#include "db/AgentDBManager.h"
 #include "db/DB.h"
+#include "db/DuuDBManager.h"
+#include "db/SessionDBManager.h"
 #include "db/rooms/DBMuc.h"
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
@@ -12,6 +15,7 @@
 #include "whole/Messages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSemaphore>
@@ -27,6 +31,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -195,36 +200,52 @@ TEST_F(AccountLife, AQuickChangeOfAccountKeepsEachAccountsRowsInItsOwnFiles)
                 ElementsAre("me|" + QString::number(kBatches * kBatchSize)));
 }
 
-TEST_F(AccountLife, RequestsQueuedWhenAnotherAccountOpensAreDropped)
+TEST_F(AccountLife, WritesQueuedWhenAnotherAccountOpensAreStoredInTheirOwnAccountsFiles)
 {
-    openAccount("b");
-    DBMuc::saveMucMember("room", {MucMemberData("member-of-b")});
-    openAccount("a");
-    takeErrors();
+    for (const bool signsOutFirst : {false, true}) {
+        SCOPED_TRACE(signsOutFirst ? "signed out first" : "not signed out");
+        const QString next = signsOutFirst ? "c" : "b";
+        openAccount(next);
+        DBMuc::saveMucMember("room", {MucMemberData("member-of-" + next)});
+        openAccount("a");
+        if (signsOutFirst)
+            DB::closeAllDB();
+        takeErrors();
 
-    QObject receiver;
-    QStringList answered;
-    QObject::connect(
-        BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_getLocalRoomMembersDataResult,
-        &receiver,
-        [&](const QString&, const QMap<QString, MucMemberData>& members) { answered.append(members.keys()); });
+        QObject receiver;
+        QStringList answered;
+        QObject::connect(
+            BasicInfoDBOperateThread::instance(), &BasicInfoDBOperateThread::signal_getLocalRoomMembersDataResult,
+            &receiver,
+            [&](const QString&, const QMap<QString, MucMemberData>& members) { answered.append(members.keys()); });
 
-    Gate gate;
-    requestOneOfEachKind("a");
-    std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
-    openAccount("b"); // Without signing out first: nothing of a's queue is carried out.
-    gate.open();
-    awaitAll();
+        Gate gate;
+        requestOneOfEachKind("a");
+        std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
+        openAccount(next); // Nothing of a's queue has been carried out yet.
+        gate.open();
+        awaitAll();
 
-    EXPECT_THAT(answered, IsEmpty());
-    EXPECT_THAT(storedOfEachKind(), IsEmpty());
-    EXPECT_THAT(takeErrors(), AllOf(SizeIs(9), Each(Holds("another account is open, the request is dropped"))));
+        EXPECT_THAT(answered, IsEmpty());
+        EXPECT_THAT(storedOfEachKind(), IsEmpty());
+        // What goes through the main connections of a's files, which are closed, fails as after a sign-out.
+        EXPECT_THAT(takeErrors(), UnorderedElementsAre(Holds("another account is open, the query is dropped"),
+                                                       Holds("database not open"), Holds("database not open"),
+                                                       Holds("database not open")));
 
-    // The next account's own requests are carried out as ever.
-    requestOneOfEachKind("b");
-    awaitAll();
-    EXPECT_THAT(storedOfEachKind(), SizeIs(8));
-    EXPECT_THAT(takeErrors(), IsEmpty());
+        // The next account's own requests are carried out as ever.
+        requestOneOfEachKind(next);
+        awaitAll();
+        EXPECT_THAT(storedOfEachKind(), SizeIs(8));
+        EXPECT_THAT(takeErrors(), IsEmpty());
+
+        signIn("a");
+        EXPECT_THAT(storedOfEachKind(),
+                    ElementsAre("message|a", "contact|a", "ding|a", "session|queued-a", "unread|unread-a"));
+        DB::closeAllDB();
+        for (const QString& account : {QString("a"), next})
+            QDir(baseFolder() + '/' + account).removeRecursively();
+    }
 }
 
 TEST_F(AccountLife, ASignInWhoseFilesAreNotOpenYetLeavesTheRequestsWithTheOpenAccount)
@@ -239,6 +260,29 @@ TEST_F(AccountLife, ASignInWhoseFilesAreNotOpenYetLeavesTheRequestsWithTheOpenAc
     signIn("me");
     EXPECT_THAT(storedOfEachKind(), SizeIs(8));
     EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(AccountLife, AnOpeningThatThePathsRecordDoesNotNameIsRefused)
+{
+    DB::closeAllDB();
+    // The record still names me's files: the host has not loaded you's.
+    const QString you = QDir::cleanPath(baseFolder() + "/you");
+    const QString me = QFileInfo(accountFile("basicInfo.db")).path();
+    EXPECT_FALSE(DB::openDB("you", baseFolder(), true));
+    SessionDBManager::openDB("you", baseFolder());
+    DuuDBManager::openDB("you", baseFolder());
+    AgentDBManager::openDB({}, "you", baseFolder());
+    DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", 1, 1, "after"));
+    awaitAll();
+
+    EXPECT_FALSE(QFile::exists(you));
+    EXPECT_THAT(takeErrors(), AllOf(SizeIs(4), Each(Holds("refused to open the files in \"" + you +
+                                                          "\": the paths record names those in \"" + me + "\""))));
+    // A write after the sign-out still goes to the last account, and the next one opens once its record is loaded.
+    EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat"), ElementsAre("after"));
+    openAccount("you");
+    EXPECT_TRUE(QFile::exists(accountFile("basicInfo.db")));
+    EXPECT_THAT(takeErrors().filter("refused"), IsEmpty());
 }
 
 TEST_F(AccountLife, SettingsLoadedWhileWorkersRunNeverMoveARow)
@@ -266,6 +310,47 @@ TEST_F(AccountLife, SettingsLoadedWhileWorkersRunNeverMoveARow)
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre(QString::number(kBatches)));
     signIn("other");
     EXPECT_THAT(messageSql("SELECT name FROM sqlite_master WHERE name = 'msgrecord_chat'"), IsEmpty());
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(AccountLife, AReceiverOnTheWorkersThreadMayMakeAnotherRequest)
+{
+    DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+    QObject::connect(
+        worker, &DBMessageOperateThread::signal_checkMessageDBResult, worker,
+        [worker] { worker->batchSaveMessage(numberedMessages("chat", 1, 2, "answered")); }, Qt::DirectConnection);
+    worker->checkMessageDB();
+    awaitWorker(worker);
+
+    EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat"), ElementsAre("answered", "answered"));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(AccountLife, SigningOutAndInAgainLeavesThreadsAndDescriptorsLevel)
+{
+    const auto entriesOf = [](const char* folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    };
+    int round = 0;
+    const auto signOutAndIn = [&] {
+        DB::closeAllDB();
+        openAccount("me");
+        const QString name = QString::number(++round);
+        DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", round, 1));
+        BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(contacts(name, 1, name));
+        SessionDBOperateThread::instance()->saveUnreadSession(name);
+        DuuDBOperateThread::instance()->saveDuuMsg(duu(name, name));
+        awaitAll();
+    };
+
+    signOutAndIn();
+    const int threads = entriesOf("/proc/self/task");
+    const int descriptors = entriesOf("/proc/self/fd");
+    while (round < 10)
+        signOutAndIn();
+    EXPECT_EQ(entriesOf("/proc/self/task"), threads);
+    EXPECT_EQ(entriesOf("/proc/self/fd"), descriptors);
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("10"));
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 

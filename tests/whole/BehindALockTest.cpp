@@ -7,19 +7,24 @@
 #include "db/SessionDBManager.h"
 #include "db/message/DBMessage.h"
 #include "db/message/DBMsgRecord.h"
+#include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
+#include "db/workers/DuuDBOperateThread.h"
 #include "support/AccountFixture.h"
 #include "support/OtherProcesses.h"
 #include "whole/Messages.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
 
 #include <functional>
+#include <future>
 
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class BehindALock : public AccountFixture
 {
@@ -27,6 +32,8 @@ protected:
     static constexpr int kTimeoutMs = 200;
     /// Far more than one wait takes on a loaded machine, far less than a wait for each statement.
     static constexpr qint64 kOneWaitAtMostMs = 5 * kTimeoutMs;
+    /// Far more than anything that a test waits for takes.
+    static constexpr int kAtMostMs = 30'000;
 
     BehindALock()
     {
@@ -85,6 +92,46 @@ TEST_F(BehindALock, ABatchOfNewChatsWaitsOnceAndSaysWhyOnce)
                         ElementsAre("0"));
         }
     }
+}
+
+TEST_F(BehindALock, ASignOutWaitsOnceForEachHeldFileAndDropsTheBatchesBehindIt)
+{
+    constexpr int kBatches = 10;
+    BasicInfoDBOperateThread* const contacts = BasicInfoDBOperateThread::instance();
+    // The tables exist, so that only the batches write.
+    worker->batchSaveMessage(numberedMessages("chat", 0, 1));
+    contacts->batchSaveFriendInfoList(numberedContacts("first", 1, "first"));
+    awaitWorker(worker);
+    awaitWorker(contacts);
+    takeErrors();
+
+    const WriteLock messagesHeld(accountFile("localDataNew.db"));
+    const WriteLock contactsHeld(accountFile("basicInfo.db"));
+    ASSERT_TRUE(messagesHeld.isHeld() && contactsHeld.isHeld());
+    // The two workers are held until the sign-out has marked their queues, which is before it delivers the duu
+    // worker's on this thread.
+    QSemaphore marked;
+    for (QObject* held : {static_cast<QObject*>(worker), static_cast<QObject*>(contacts)})
+        QMetaObject::invokeMethod(
+            held, [&marked] { marked.tryAcquire(1, kAtMostMs); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        DuuDBOperateThread::instance(), [&marked] { marked.release(2); }, Qt::QueuedConnection);
+    std::async(std::launch::async, [&] {
+        for (int batch = 0; batch < kBatches; ++batch) {
+            worker->batchSaveMessage(numberedMessages("chat", 10 * (batch + 1), 10));
+            contacts->batchSaveFriendInfoList(numberedContacts(QString::number(batch) + '-', 10, "held"));
+        }
+    }).get();
+
+    EXPECT_LT(millisecondsOf([] { DB::closeAllDB(); }), kOneWaitAtMostMs);
+    const auto droppedBehind = [](const char* file) {
+        return AllOf(Holds(file), Holds("is held by another process past the busy timeout, 9 requests of"));
+    };
+    EXPECT_THAT(takeErrors(), UnorderedElementsAre(AllOf(Holds("开始事务失败"), Holds("database is locked")),
+                                                   AllOf(Holds("开始事务失败"), Holds("database is locked")),
+                                                   droppedBehind("/localDataNew.db"), droppedBehind("/basicInfo.db")));
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("1"));
+    EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("1"));
 }
 
 TEST_F(BehindALock, AChatWhoseTableCannotBeMadeIsToldOnceInABatch)

@@ -1,6 +1,8 @@
 // What a host that ends with requests queued leaves behind: it returns from main or calls exit without waiting.
 #include "support/AccountFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 using testing::ElementsAre;
@@ -58,4 +60,14 @@ TEST_F(EndingWithRequestsQueued, WithoutAnApplicationTheDuuAndAgentWorkersServeE
     endOnce("alone", "no-application");
     EXPECT_THAT(duuSql("SELECT msgContent FROM duumsginfo") + agentSql("SELECT content FROM agentMessage_chat"),
                 ElementsAre("alone", "alone"));
+}
+
+TEST_F(EndingWithRequestsQueued, WithoutAnApplicationItTellsHowManyRequestsWereNeverCarriedOut)
+{
+    endOnce("alone", "never-an-application");
+    QFile log(QDir::home().filePath("alone.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList errors = QString::fromUtf8(log.readAll()).split('\n').filter("][ERROR]");
+    EXPECT_THAT(errors, ElementsAre(Holds("there is no application object, 100 requests were never carried out")));
+    EXPECT_THAT(messageSql("SELECT count(*) FROM sqlite_master WHERE name = 'msgrecord_chat'"), ElementsAre("0"));
 }

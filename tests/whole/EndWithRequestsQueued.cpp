@@ -10,7 +10,8 @@
 // queues a third of the batches under one application object, destroys it, queues another third with none, and the
 // rest under a second one, then waits for the workers. Each also saves one duu message for each batch, whose content is
 // the run's name. With "no-application" it makes no application object, and saves one duu and one agent message from a
-// thread of its own instead.
+// thread of its own instead. With "never-an-application" it makes none either, queues kBatches message batches and as
+// many contact batches, and ends the example's way, logging into "RUN.log" in the home.
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
@@ -104,6 +105,17 @@ void saveWithoutAnApplication(const QString& run)
     }).join();
 }
 
+void queueWithoutAnApplication(const QString& run)
+{
+    TestAccount account(run + ".log");
+    account.openAccount("me");
+    for (int batch = 0; batch < kBatches; ++batch) {
+        DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", batch * kBatchSize, kBatchSize));
+        BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(
+            numberedContacts(QString::number(batch) + '-', kBatchSize, run));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,6 +124,10 @@ int main(int argc, char** argv)
     const QString how = QString::fromLocal8Bit(argv[2]);
     if (how == "no-application") {
         saveWithoutAnApplication(run);
+        return EXIT_SUCCESS;
+    }
+    if (how == "never-an-application") {
+        queueWithoutAnApplication(run);
         return EXIT_SUCCESS;
     }
 

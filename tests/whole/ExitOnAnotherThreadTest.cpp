@@ -25,3 +25,27 @@ TEST_F(ExitOnAnotherThread, LeavesAWorkerThatIsStillSavingContactsNothingDestroy
         EXPECT_EQ(stored.value(0).toInt() % kBatchSize, 0) << "a batch was stored in part";
     }
 }
+
+TEST_F(ExitOnAnotherThread, FromAReceiverOnTheWorkersThreadStoresWhatWaitsBehindTheAnswer)
+{
+    /// Far more than the run takes on a loaded machine.
+    constexpr int kEndsWithinMs = 60'000;
+    const QString kRowsOfARun = "1000"; // 20 batches of 50
+    for (const QString worker : {"message", "contacts"}) {
+        SCOPED_TRACE(worker.toStdString());
+        QProcess host;
+        host.start(EXIT_FROM_A_RECEIVER, {worker, worker + "-run"});
+        const bool ended = host.waitForFinished(kEndsWithinMs);
+        if (!ended) {
+            host.kill();
+            host.waitForFinished(-1);
+        }
+        ASSERT_TRUE(ended) << "the process hangs in exit";
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << host.readAllStandardError().toStdString();
+        EXPECT_EQ(host.exitCode(), EXIT_SUCCESS);
+    }
+    EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat WHERE content = 'message-run'"),
+                ElementsAre(kRowsOfARun));
+    EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew WHERE nickname = 'contacts-run'"),
+                ElementsAre(kRowsOfARun));
+}

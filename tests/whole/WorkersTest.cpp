@@ -87,7 +87,8 @@ TEST_F(AllWorkers, EachRequestIsConnectedOnceAndEveryArgumentCanBeQueued)
             for (const QByteArray& type : signal.parameterTypes())
                 EXPECT_NE(QMetaType::type(type), QMetaType::UnknownType) << type.constData();
 
-            const int connections = connectionsOf(worker, signal);
+            // Besides its slot, each request tells the worker that it is asked something, which starts its thread.
+            const int connections = connectionsOf(worker, signal) - (signal.name().endsWith("Result") ? 0 : 1);
             EXPECT_LE(connections, 1) << signal.name().constData();
             connected += connections;
             if (connections == 0 && !signal.name().endsWith("Result"))

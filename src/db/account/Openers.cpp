@@ -13,6 +13,7 @@
 #include "db/SessionDBManager.h"
 #include "db/account/SharedTables.h"
 #include "db/message/DBMsgRecord.h"
+#include "db/sql/HeldFile.h"
 #include "db/sql/Transaction.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
@@ -28,14 +29,18 @@
 
 namespace {
 
-/// Nothing for an id that names no folder of its own below the base folder.
+/// Nothing for an id that names no folder of its own below the base folder, or for a folder that the paths record does
+/// not name.
 std::optional<QString> accountFolder(const QString& accountId, const QString& baseFolder)
 {
     if (!isValidAccountId(accountId)) {
         VELMORA_LOG(Error) << "refused to open the files of the account id \"" << accountId << "\"";
         return std::nullopt;
     }
-    return (baseFolder.isEmpty() ? CommonFun::getEnvFilesFolder() : baseFolder) + '/' + accountId;
+    const QString folder = (baseFolder.isEmpty() ? CommonFun::getEnvFilesFolder() : baseFolder) + '/' + accountId;
+    if (!OpenAccount::isNamedByThePathsRecord(folder))
+        return std::nullopt;
+    return folder;
 }
 
 /// Gives the context a new worker or pool.
@@ -80,7 +85,7 @@ bool isLockFree(DatabaseFile& file)
     // A file that fails otherwise, such as a damaged one, opens as before: its stores then fail and tell why.
     sql::Transaction probe(file.connection());
     const sql::Result began = probe.commit();
-    return began || !began.error().startsWith(QLatin1String("database is locked"));
+    return began || !sql::isHeldFailure(began.error());
 }
 
 bool DB::openDB(const QString& accountId, const QString& baseFolder, bool createIfMissing)
@@ -117,14 +122,14 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
         VELMORA_LOG(Info) << " DB::createTable";
     }
     // The statics that the workers need, the database layer's among them, exist now.
-    finishWorkersAtExit(ExitRegistration::Again);
+    finishWorkersAtExit(ExitRegistration::AccountOpened);
     return true;
 }
 
 void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
 {
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:begin";
-    if (!file().createIn(accountFolder))
+    if (!OpenAccount::isNamedByThePathsRecord(accountFolder) || !file().createIn(accountFolder))
         return;
 
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:1";

@@ -41,11 +41,12 @@ sql::Result update(const QString& uid, const sql::Fields& fields)
     return sql::update(AgentDBManager::getThreadDatabase(), kTable, {{"uid", uid}}, fields);
 }
 
-void updateOneTime(const DBAgentLatestFriendData& customer)
+/// A time that the record leaves empty keeps the stored one.
+void updateTimes(const DBAgentLatestFriendData& customer)
 {
     if (!customer.startTime.isEmpty())
         DBAgentLatestFriend::updateStartTime(customer.uid, customer.startTime);
-    else if (!customer.endTime.isEmpty())
+    if (!customer.endTime.isEmpty())
         DBAgentLatestFriend::updateEndTime(customer.uid, customer.endTime);
 }
 
@@ -84,19 +85,19 @@ void DBAgentLatestFriend::batchSaveLatestFriendMessage(const QVector<DBAgentLate
 
 void DBAgentLatestFriend::updateLatestFriend(const DBAgentLatestFriendData& friendData)
 {
-    sql::Transaction batch(AgentDBManager::getThreadDatabase()); // with its time, or not at all
+    sql::Transaction batch(AgentDBManager::getThreadDatabase()); // with its times, or not at all
     update(friendData.uid, allFields(friendData))
         .orLog("DBAgentLatestFriend::updateLatestFriend(),ERROR:更新最近联系人失败.uid=" + friendData.uid);
-    updateOneTime(friendData);
+    updateTimes(friendData);
     batch.commit();
 }
 
 void DBAgentLatestFriend::updateLatestFriendMessage(const DBAgentLatestFriendData& friendData)
 {
-    sql::Transaction batch(AgentDBManager::getThreadDatabase()); // with its time, or not at all
+    sql::Transaction batch(AgentDBManager::getThreadDatabase()); // with its times, or not at all
     update(friendData.uid, messageFields(friendData))
         .orLog("DBAgentLatestFriend::updateLatestFriendMessage(),ERROR:更新最近联系人消息失败.uid=" + friendData.uid);
-    updateOneTime(friendData);
+    updateTimes(friendData);
     batch.commit();
 }
 

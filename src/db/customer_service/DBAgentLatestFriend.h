@@ -16,7 +16,7 @@ public:
     /// One transaction; a record that fails is skipped.
     static void batchSaveLatestFriendMessage(const QVector<DBAgentLatestFriendData>& listFriendData);
 
-    /// Of the two times it writes one at most: the start when the record has one, or else the end when it has that.
+    /// Writes each of the two times that the record has; one that it leaves empty keeps the stored one.
     static void updateLatestFriend(const DBAgentLatestFriendData& friendData);
     /// The same for the message and the times alone.
     static void updateLatestFriendMessage(const DBAgentLatestFriendData& friendData);

@@ -77,7 +77,7 @@ void DBAgentMessage::createMessageTableByChatUid(const QString& strTableName, co
 
 bool DBAgentMessage::isColumnExist(const QString& strTableName, const QString& strColumn)
 {
-    return tableMentions(AgentDBManager::getDatabase(), sql::unquoted(strTableName), strColumn);
+    return tableHasColumn(AgentDBManager::getDatabase(), sql::unquoted(strTableName), strColumn);
 }
 
 void DBAgentMessage::saveMessage(const QString&, const QList<DBMessageSave>& saveList)

@@ -17,7 +17,7 @@ public:
     static QString tableNameForChat(const QString& strChatId);
     /// Creates the table with its indexes, or adds the columns that an older one lacks.
     static void createMessageTableByChatUid(const QString& strTableName, const QSqlDatabase& db);
-    /// A substring test on the table's CREATE text.
+    /// Whether the table has a column of that name, which SQLite compares without regard to case.
     static bool isColumnExist(const QString& strTableName, const QString& strColumn);
 
     /// Saves each message in the table of its unique_jid, in one transaction; one that fails is logged and skipped.

@@ -93,6 +93,12 @@ QString kindFilter(int kind)
     }
 }
 
+QString startOfPeriod(int period)
+{
+    static const int kTimeLength = QStringLiteral("yyyy-MM-dd hh:mm:ss").size();
+    return DBMessage::getStartTimeBySelection(period).left(kTimeLength);
+}
+
 QString endOfPeriods()
 {
     return QLocale::c().toString(QDateTime::currentDateTime().addDays(1), "yyyy-MM-dd hh:mm:ss");

@@ -37,5 +37,7 @@ QString kindFilter(int kind);
 
 /// The condition that a message's time lies between two arguments, both included.
 constexpr char kInTimeRange[] = "time BETWEEN ? AND ?";
+/// Where a period begins, in the form of the time column, which has no milliseconds: its first second is inside.
+QString startOfPeriod(int period);
 /// Where every period ends: a day from now, since the server's clock may be ahead.
 QString endOfPeriods();

@@ -106,7 +106,7 @@ QStringList DBMessage::getAllMsgTableChatIds()
 
 bool DBMessage::isColumnExist(const QString& tableName, const QString& columnName)
 {
-    return DBMsgRecord::isExistColumn(sql::unquoted(tableName), columnName);
+    return tableHasColumn(DBMsgRecord::getDatabase(), sql::unquoted(tableName), columnName);
 }
 
 void DBMessage::saveMessage(const QList<DBMessageSave>& saveList)

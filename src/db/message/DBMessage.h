@@ -30,7 +30,7 @@ public:
     /// In the file's order, without the legacy table.
     static QStringList getAllMsgTableNames(QSqlDatabase db);
     static QStringList getAllMsgTableChatIds();
-    /// A substring test on the table's CREATE text.
+    /// Whether the table has a column of that name, which SQLite compares without regard to case.
     static bool isColumnExist(const QString& tableName, const QString& columnName);
 
     /// Stores each message in the table of its unique_jid, all in one transaction. One whose messageid that table
@@ -108,8 +108,9 @@ public:
     static void deleteLocalMessages(const QString& myjid, const QString& friendjid, qint64 nStartSequence,
                                     qint64 nEndSequence);
 
-    /// Midnight of a period's first day as "yyyy-MM-dd hh:mm:ss.zzz"; empty for a period without a start. Times are
-    /// compared as text, so a message of that very second lies before it.
+    /// Midnight of a period's first day as "yyyy-MM-dd hh:mm:ss.zzz"; empty for a period without a start. Searching
+    /// and clearing compare it without its milliseconds, as the time column is written, so that a message of that
+    /// very second is inside the period.
     static QString getStartTimeBySelection(int selection);
 
     // ---- Single look-ups (DBMessageLookups.cpp)

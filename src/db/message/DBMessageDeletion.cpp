@@ -54,7 +54,7 @@ bool DBMessage::delMessageByFriend(const QString& myjid, const QString& friendji
     if (m_selection != Everything) {
         selected = kInTimeRange;
         times = m_selection == GivenTimes ? sql::arguments(starttime, endtime)
-                                          : sql::arguments(getStartTimeBySelection(m_selection), endOfPeriods());
+                                          : sql::arguments(startOfPeriod(m_selection), endOfPeriods());
     }
 
     // The chat's table holds every spelling of the chat id that differs only in case, and shows them all.

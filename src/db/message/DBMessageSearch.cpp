@@ -14,7 +14,7 @@ public:
         require("(sender = ? OR true_content LIKE ? ESCAPE '!' OR (extension1 LIKE ? ESCAPE '!'" + proviso + "))",
                 sql::arguments(keyword, pattern, pattern));
 
-        const QString start = DBMessage::getStartTimeBySelection(period);
+        const QString start = startOfPeriod(period);
         if (!start.isEmpty())
             require(kInTimeRange, sql::arguments(start, endOfPeriods()));
     }

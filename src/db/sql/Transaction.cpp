@@ -1,5 +1,6 @@
 #include "db/sql/Transaction.h"
 
+#include "db/sql/HeldFile.h"
 #include "db/sql/Statement.h"
 
 #include <QSqlDriver>
@@ -46,8 +47,11 @@ Transaction::Transaction(const QSqlDatabase& db, Origin origin) : m_db(db), m_dr
         // The writers of the process take turns, so that SQLite's busy timeout is only for other processes.
         m_turn.emplace(Writer::of(m_driver));
         m_outcome = m_turn->outcome();
-        if (m_outcome)
+        if (m_outcome) {
             m_outcome = execute(db, "BEGIN IMMEDIATE");
+            if (!m_outcome && isHeldFailure(m_outcome.error()))
+                tellHeldByAnotherProcess(db.databaseName());
+        }
     }
     m_isActive = m_outcome;
     if (!m_isActive)

@@ -19,6 +19,8 @@ Worker* createdOnDemand(Worker*& worker, Mutex& mutex)
     const std::lock_guard lock(mutex);
     if (!worker)
         worker = makeLasting<Worker>();
+    // Who is handed a worker may wait for it, which its thread must be running for.
+    worker->startServing();
     return worker;
 }
 

@@ -5,6 +5,7 @@
 #include "db/DatabaseFile.h"
 #include "db/OpenAccount.h"
 #include "db/sql/ConnectionUse.h"
+#include "db/sql/HeldFile.h"
 #include "db/sql/MovedFile.h"
 #include "db/workers/Lifetime.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,6 +47,8 @@ std::vector<DBWorker*> everyWorker()
 
 /// Set when the process ends: from then on queries are dropped, and once every queue is carried out nothing more is.
 std::atomic<bool> ending{false};
+/// While no application object exists, after one did: the threads of the workers stay stopped.
+std::atomic<bool> paused{false};
 
 QEvent::Type registeredType()
 {
@@ -56,7 +60,10 @@ QEvent::Type registeredType()
 class PeriodBegins : public QEvent
 {
 public:
-    explicit PeriodBegins(quint64 number) : QEvent(type()), number(number) {}
+    explicit PeriodBegins(std::shared_ptr<const OpenAccount::Record> account)
+        : QEvent(type()), account(std::move(account))
+    {
+    }
 
     static QEvent::Type type()
     {
@@ -64,7 +71,7 @@ public:
         return registered;
     }
 
-    const quint64 number;
+    const std::shared_ptr<const OpenAccount::Record> account;
 };
 
 /// Posted by a drain: the queries before it are dropped, and its delivery tells the drain that the writes before it
@@ -112,18 +119,11 @@ private:
 /// The worker whose queued request this thread delivers.
 thread_local const DBWorker* delivering = nullptr;
 
-void markQueues(quint64 period)
-{
-    Workers& registry = workers();
-    const QMutexLocker lock(&registry.mutex);
-    for (DBWorker* worker : registry.all)
-        QCoreApplication::postEvent(worker, new PeriodBegins(period));
-}
-
 /// What the context runs when it is unregistered or destroyed.
 void carryOutForTheContext()
 {
     DBWorker::carryOutQueued();
+    DBWorker::tellWhatWaitsForAnApplication();
     // Stores called directly on other threads.
     const sql::ConnectionsIdle idle;
 }
@@ -132,10 +132,10 @@ void carryOutForTheContext()
 
 DBWorker::DBWorker(QObject* parent) : QObject(parent)
 {
-    finishWorkersAtExit();
-    OpenAccount::setPeriodListener(&markQueues);
+    finishWorkersAtExit(ExitRegistration::WorkerMade);
+    OpenAccount::setPeriodListener(&DBWorker::markPeriod);
     GlobalData::setRequestsAwaiter(&carryOutForTheContext);
-    m_queuedPeriod = OpenAccount::current()->period;
+    m_queuedAccount = OpenAccount::current();
     Workers& registry = workers();
     const QMutexLocker lock(&registry.mutex);
     registry.all.push_back(this);
@@ -150,21 +150,44 @@ DBWorker::~DBWorker()
 
 void DBWorker::carryOutQueued()
 {
-    for (DBWorker* worker : everyWorker())
-        worker->carryOutQueue();
+    carryOutQueues(everyWorker());
 }
 
 void DBWorker::finishAll()
 {
     if (ending.exchange(true))
         return;
-    for (DBWorker* worker : everyWorker())
-        worker->finish();
+    const std::vector<DBWorker*> all = everyWorker();
+    carryOutQueues(all);
+    tellWhatWaitsForAnApplication();
+    for (DBWorker* worker : all) {
+        const QMutexLocker lock(&worker->m_threadMutex);
+        if (worker->m_thread.isRunning() && QThread::currentThread() != &worker->m_thread)
+            worker->stopThread();
+    }
+}
+
+void DBWorker::carryOutQueues(const std::vector<DBWorker*>& all)
+{
+    // Every queue is marked first, so that the workers carry theirs out side by side, each file behind its own locks.
+    std::vector<Drain> drains;
+    drains.reserve(all.size());
+    for (DBWorker* worker : all)
+        drains.push_back(worker->markQueue());
+    // Then those that this thread delivers, since what they carry out may be what another worker waits for.
+    for (size_t index = 0; index < all.size(); ++index) {
+        if (drains[index].isHere)
+            QCoreApplication::sendPostedEvents(all[index]);
+    }
+    for (size_t index = 0; index < all.size(); ++index)
+        all[index]->awaitQueue(drains[index]);
 }
 
 void DBWorker::pauseThreads()
 {
+    paused = true;
     for (DBWorker* worker : everyWorker()) {
+        const QMutexLocker lock(&worker->m_threadMutex);
         if (worker->thread() == &worker->m_thread && QThread::currentThread() != &worker->m_thread)
             worker->stopThread();
     }
@@ -174,19 +197,60 @@ void DBWorker::resumeThreads()
 {
     if (ending || !QCoreApplication::instance())
         return;
+    paused = false;
     for (DBWorker* worker : everyWorker()) {
-        if (worker->thread() == &worker->m_thread)
+        const QMutexLocker lock(&worker->m_threadMutex);
+        if (worker->m_isServing && worker->thread() == &worker->m_thread)
             worker->m_thread.start();
     }
+}
+
+void DBWorker::startServing()
+{
+    if (m_isServing)
+        return;
+    const QMutexLocker lock(&m_threadMutex);
+    if (m_isServing.exchange(true))
+        return;
+    if (thread() == &m_thread && QCoreApplication::instance() && !paused && !ending)
+        m_thread.start();
+}
+
+void DBWorker::takeRequest()
+{
+    if (QThread::currentThread() != thread() && m_requestConnection != Qt::DirectConnection)
+        ++m_requestsQueued;
+    startServing();
+}
+
+void DBWorker::tellWhatWaitsForAnApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qint64 waiting = 0;
+    for (const DBWorker* worker : everyWorker())
+        waiting += worker->m_requestsQueued - worker->m_requestsDelivered;
+    // Told once for the same requests, which the end of the context and the end of the process may both find.
+    static std::atomic<qint64> told{0};
+    if (waiting <= told)
+        return;
+    told = waiting;
+    VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: there is no application object, " << waiting
+                       << " requests were never carried out";
 }
 
 void DBWorker::connectLikeNamed()
 {
     const QByteArray slotPrefix = "slot_";
     const QMetaObject& worker = *metaObject();
+    const QMetaMethod takeRequest = staticMetaObject.method(staticMetaObject.indexOfMethod("takeRequest()"));
 
     for (int index = worker.methodOffset(); index < worker.methodCount(); ++index) {
         const QMetaMethod slot = worker.method(index);
+        // Each request, not each answer.
+        if (slot.methodType() == QMetaMethod::Signal && !(slot.attributes() & QMetaMethod::Cloned) &&
+            !slot.name().endsWith("Result"))
+            connect(this, slot, this, takeRequest, Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
         // A default argument gives a shorter clone, which would carry the request out a second time.
         if (!slot.name().startsWith(slotPrefix) || slot.attributes() & QMetaMethod::Cloned)
             continue;
@@ -200,8 +264,6 @@ void DBWorker::connectLikeNamed()
 void DBWorker::startThread()
 {
     moveToThread(&m_thread);
-    if (QCoreApplication::instance())
-        m_thread.start();
 }
 
 void DBWorker::stopThread()
@@ -219,14 +281,36 @@ void DBWorker::stayWithTheApplication()
         moveToThread(application->thread());
 }
 
+void DBWorker::markPeriod(const std::shared_ptr<const OpenAccount::Record>& account)
+{
+    Workers& registry = workers();
+    const QMutexLocker lock(&registry.mutex);
+    for (DBWorker* worker : registry.all)
+        worker->postMark(new PeriodBegins(account));
+}
+
+void DBWorker::postMark(QEvent* mark)
+{
+    m_marksMade.fetch_add(1, std::memory_order_release);
+    QCoreApplication::postEvent(this, mark);
+}
+
 bool DBWorker::event(QEvent* event)
 {
+    // Before anything of the event is read.
+    m_marksMade.load(std::memory_order_acquire);
     if (event->type() == PeriodBegins::type()) {
-        m_queuedPeriod = static_cast<const PeriodBegins*>(event)->number;
+        m_queuedAccount = static_cast<const PeriodBegins*>(event)->account;
         return true;
     }
     if (event->type() == QueueMark::type()) {
         m_marksDelivered = std::max(m_marksDelivered, static_cast<const QueueMark*>(event)->number);
+        if (m_droppedBehindHeldFile > 0 && m_marksDelivered >= m_heldInDrain) {
+            VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: " << m_heldFile
+                               << " is held by another process past the busy timeout, " << m_droppedBehindHeldFile
+                               << " requests of " << metaObject()->className() << " behind it are dropped";
+            m_droppedBehindHeldFile = 0;
+        }
         return true;
     }
     if (event->type() != QEvent::MetaCall)
@@ -240,34 +324,62 @@ bool DBWorker::event(QEvent* event)
 
 void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, void* answerData)
 {
+    if (delivering == this)
+        ++m_requestsDelivered;
     if (kind == Kind::Query && (ending || isDroppedQuery()))
         return;
-
-    const QMutexLocker lock(&m_mutex);
-    const RunningOn running(m_runningOn);
-    Run run = runOnce(invoke, request);
-    if (run == Run::FileMoved) {
-        // The move was told. The file is opened anew, and the request run there once more, if its account is still
-        // the open one: a second failure is logged by the statement.
-        DatabaseFile::reopenMoved();
-        run = runOnce(invoke, request);
-        if (run == Run::FileMoved)
-            VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the file moved again, the request is dropped";
+    if (kind == Kind::Write && isBehindAHeldFile()) {
+        ++m_droppedBehindHeldFile;
+        return;
     }
-    if (run == Run::Done && answer)
+
+    Run run = Run::Dropped;
+    QString heldFile;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const RunningOn running(m_runningOn);
+        const sql::HeldFileWatch held;
+        run = runOnce(kind, invoke, request);
+        if (run == Run::FileMoved) {
+            // The move was told. The file is opened anew, and the request run there once more, if its account is
+            // still the open one: a second failure is logged by the statement.
+            DatabaseFile::reopenMoved();
+            run = runOnce(kind, invoke, request);
+            if (run == Run::FileMoved)
+                VELMORA_LOG(Error) << " DBWorker::carryOut,ERROR: the file moved again, the request is dropped";
+        }
+        heldFile = held.heldFile();
+    }
+    // Found held in a drain, the file is not waited for again by the requests that the drain carries out.
+    if (!heldFile.isEmpty() && delivering == this && m_marksDelivered < m_marks) {
+        m_heldFile = heldFile;
+        m_heldInDrain = m_marks;
+    }
+    // Told once the mutex is free: a receiver on this thread may make another request, or end the process, whose end
+    // carries out this worker's queue on this very thread.
+    if (run == Run::Done && answer) {
+        // A request that a receiver makes runs at once, as any made on this thread.
+        const DBWorker* const outer = std::exchange(delivering, nullptr);
         answer(answerData);
+        delivering = outer;
+    }
 }
 
-DBWorker::Run DBWorker::runOnce(Invoke invoke, void* request)
+DBWorker::Run DBWorker::runOnce(Kind kind, Invoke invoke, void* request)
 {
     // No connection closes and no account period begins while the request runs, so that a sign-out or a change of
     // account comes wholly before or after it.
     const sql::ConnectionUse use;
     std::shared_ptr<const OpenAccount::Record> account = OpenAccount::current();
-    // A request that does not come through the queue runs at once, in the period that is current.
-    if (delivering == this && m_queuedPeriod != account->period) {
-        logDropped("another account is open, the request is dropped");
-        return Run::Dropped;
+    // A request that came through the queue belongs to the account that was open, or last open, when it was made. One
+    // that does not runs at once, for the account open now.
+    if (delivering == this && m_queuedAccount->period != account->period) {
+        // Its answer would be taken for one about the account open now.
+        if (kind == Kind::Query) {
+            logDropped("another account is open, the query is dropped");
+            return Run::Dropped;
+        }
+        account = m_queuedAccount;
     }
 
     const OpenAccount::Binding binding(std::move(account));
@@ -281,6 +393,11 @@ bool DBWorker::isDroppedQuery() const
     return delivering == this && m_marksDelivered < m_marks;
 }
 
+bool DBWorker::isBehindAHeldFile() const
+{
+    return delivering == this && m_marksDelivered < m_heldInDrain;
+}
+
 void DBWorker::logDropped(const char* why)
 {
     const int signal = senderSignalIndex();
@@ -288,24 +405,33 @@ void DBWorker::logDropped(const char* why)
                        << (signal >= 0 ? QString::fromLatin1(metaObject()->method(signal).name()) : QString("a slot"));
 }
 
-void DBWorker::carryOutQueue()
+DBWorker::Drain DBWorker::markQueue()
 {
     // Without an application object no queued request is delivered.
-    if (QCoreApplication::instance()) {
-        const quint64 number = ++m_marks;
-        QThread* const home = thread();
-        if (home == QThread::currentThread()) {
-            QCoreApplication::postEvent(this, new QueueMark(number, nullptr));
-            QCoreApplication::sendPostedEvents(this);
-        } else if (home == &m_thread ? m_thread.isRunning() : home && home->isRunning()) {
-            const auto delivered = std::make_shared<QSemaphore>();
-            QCoreApplication::postEvent(this, new QueueMark(number, delivered));
-            // The worker's own thread always delivers; the application's may be waiting for this one.
-            if (!delivered->tryAcquire(1, home == &m_thread ? -1 : kApplicationThreadWaitMs))
-                VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: the application's thread does not deliver "
-                                   << metaObject()->className() << "'s queue, what it holds may be lost";
-        }
+    if (!QCoreApplication::instance())
+        return {};
+    if (ending && thread() == &m_thread && QThread::currentThread() == &m_thread)
+        handOverTheQueue();
+    const quint64 number = ++m_marks;
+    QThread* const home = thread();
+    if (home == QThread::currentThread()) {
+        postMark(new QueueMark(number, nullptr));
+        return {/*isHere*/ true, nullptr, false};
     }
+    if (home == &m_thread ? !m_thread.isRunning() : !home || !home->isRunning())
+        return {};
+    auto delivered = std::make_shared<QSemaphore>();
+    postMark(new QueueMark(number, delivered));
+    return {false, std::move(delivered), home == QCoreApplication::instance()->thread()};
+}
+
+void DBWorker::awaitQueue(const Drain& drain)
+{
+    // The worker's own thread always delivers; the application's may be waiting for this one.
+    if (drain.delivered &&
+        !drain.delivered->tryAcquire(1, drain.isOnTheApplicationsThread ? kApplicationThreadWaitMs : -1))
+        VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: the application's thread does not deliver "
+                           << metaObject()->className() << "'s queue, what it holds may be lost";
     // A request made on another thread directly, or the retry of one, runs under the mutex. This thread's own is not
     // waited for.
     if (m_runningOn != QThread::currentThread()) {
@@ -313,9 +439,10 @@ void DBWorker::carryOutQueue()
     }
 }
 
-void DBWorker::finish()
+void DBWorker::handOverTheQueue()
 {
-    carryOutQueue();
-    if (m_thread.isRunning() && QThread::currentThread() != &m_thread)
-        stopThread();
+    // Never destroyed: it serves until the process has ended.
+    auto* const carrier = new QThread;
+    moveToThread(carrier);
+    carrier->start();
 }

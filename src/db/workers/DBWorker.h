@@ -1,25 +1,33 @@
 #pragma once
 
+#include "db/OpenAccount.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QThread>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
+
+class QSemaphore;
 
 /// What the five database workers have in common.
 ///
 /// A request is a method that any thread may call. It emits signal_X, which runs slot_X on the thread that the worker
 /// lives in: at once on that thread, queued and in order from any other. A slot holds the worker's mutex and calls one
-/// store operation. A write gives no answer; a query answers with a result signal, emitted once under the mutex from
-/// the run that counts, so a receiver on the worker's own thread must not make a request from it.
+/// store operation. A write gives no answer; a query answers with a result signal, emitted once from the run that
+/// counts, after the mutex is released: a receiver on the worker's own thread may make another request, or end the
+/// process.
 ///
-/// A request belongs to the account that was open when it was made (OpenAccount). It runs bound to that account, on
-/// connections opened at its paths, or, once another account has been opened, not at all: it is dropped with one ERROR
-/// line. While a request runs, no thread closes a connection and no other account period begins. A request whose file
-/// was moved or removed, before or while it ran, is run once more on the file now at the path.
+/// A request belongs to the account that was open, or last open, when it was made (OpenAccount). It runs bound to that
+/// account, on connections opened at its paths, even once another account has been opened; a query queued before
+/// another account opened is dropped with one ERROR line. While a request runs, no thread closes a connection and no
+/// other account period begins. A request whose file was moved or removed, before or while it ran, is run once more on
+/// the file now at the path.
 ///
 /// The library never destroys a worker: one that an open replaces goes on serving whoever holds them. Signing out, the
 /// end of the context, the end of the application object and the end of the process each have every worker carry out
@@ -33,6 +41,8 @@ public:
 
     /// Has every worker carry out the writes queued so far, each within the busy timeout, and drop the queued queries;
     /// then waits for a request or retry that runs. A request that this very thread is carrying out is not waited for.
+    /// The workers carry their queues out side by side. Once a batch finds its file held by another process, the writes
+    /// queued behind it for the same worker are dropped without a wait, and told in one ERROR line.
     /// Without an application object nothing queued can be delivered, and only the running requests are waited for.
     static void carryOutQueued();
 
@@ -46,6 +56,14 @@ public:
     /// Starts them again once an application object exists.
     static void resumeThreads();
 
+    /// Without an application object, logs at ERROR how many requests wait in the workers' queues, never to be carried
+    /// out unless one is made. Called when the context goes and when the process ends.
+    static void tellWhatWaitsForAnApplication();
+
+    /// Starts the worker's own thread, if it has one, unless it runs already: the first request does so, and the
+    /// context when it hands the worker out. A worker that nobody asks anything runs no thread.
+    void startServing();
+
 protected:
     explicit DBWorker(QObject* parent);
 
@@ -55,7 +73,8 @@ protected:
     /// caller's thread.
     Qt::ConnectionType requestConnection() const { return m_requestConnection; }
 
-    /// Moves the worker to a thread of its own, which runs while an application object exists.
+    /// Moves the worker to a thread of its own, which runs from its first request on, while an application object
+    /// exists.
     void startThread();
     /// Waits for the request that runs. A worker that has started its thread calls this in its destructor.
     void stopThread();
@@ -107,6 +126,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// Connected directly to every signal of the worker: runs on the thread that makes the request.
+    Q_INVOKABLE void takeRequest();
+
     enum class Kind { Write, Query };
     using Invoke = void (*)(void*);
 
@@ -120,22 +142,51 @@ private:
 
     /// Runs the request, once more after its file moved, and then tells the answer, if any.
     void carryOut(Kind kind, Invoke invoke, void* request, Invoke answer = nullptr, void* answerData = nullptr);
-    /// Runs it once, bound to the open account, unless it was made in another account period.
-    Run runOnce(Invoke invoke, void* request);
+    /// Runs it once, bound to the account that it was made for. A query made for an earlier account is dropped.
+    Run runOnce(Kind kind, Invoke invoke, void* request);
     /// Whether the queue delivers this query after a drain began that drops it.
     bool isDroppedQuery() const;
+    /// Whether the queue delivers this write in a drain that found the worker's file held by another process.
+    bool isBehindAHeldFile() const;
     void logDropped(const char* why);
 
-    /// Carries out the queue up to now, queries aside, and waits for what runs.
-    void carryOutQueue();
-    /// Then stops the thread of its own, if any.
-    void finish();
+    /// A drain's mark in one worker's queue.
+    struct Drain
+    {
+        bool isHere = false;                    ///< The calling thread delivers the queue.
+        std::shared_ptr<QSemaphore> delivered;  ///< Released by another thread that delivers it.
+        bool isOnTheApplicationsThread = false; ///< Which may be waiting for the calling thread.
+    };
+
+    /// Posts into every worker's queue that an account period begins.
+    static void markPeriod(const std::shared_ptr<const OpenAccount::Record>& account);
+    /// Posts a mark of the worker's own into its queue.
+    void postMark(QEvent* mark);
+
+    /// Carries out the workers' queues up to now, queries aside, and waits for what runs.
+    static void carryOutQueues(const std::vector<DBWorker*>& all);
+    Drain markQueue();
+    void awaitQueue(const Drain& drain);
+    /// Moves the worker, with its queue, to a new thread. The process ends on the worker's own thread, which has
+    /// destroyed its thread-local objects, the database layer's among them, and can carry out no more requests.
+    void handOverTheQueue();
 
     QMutex m_mutex;
     QThread m_thread;
+    QMutex m_threadMutex;                 ///< Starts and stops the thread of its own.
+    std::atomic<bool> m_isServing{false}; ///< Since the first request, or since the context handed it out.
     Qt::ConnectionType m_requestConnection = Qt::AutoConnection;
-    quint64 m_queuedPeriod = 0;                 ///< The account period of the requests that the queue delivers now.
-    std::atomic<quint64> m_marks{0};            ///< Of the drains so far, each posted into the queue.
+    /// The account of the requests that the queue delivers now.
+    std::shared_ptr<const OpenAccount::Record> m_queuedAccount;
+    std::atomic<quint64> m_marks{0}; ///< Of the drains so far, each posted into the queue.
+    /// Counts the marks made for the queue, stored after each is made and loaded before one is read, so that the
+    /// thread that delivers it sees it whole without relying on what the queue does unseen.
+    std::atomic<quint64> m_marksMade{0};
     quint64 m_marksDelivered = 0;               ///< Of the drains whose mark the queue has delivered.
     std::atomic<QThread*> m_runningOn{nullptr}; ///< The thread that carries out a request, if one runs.
+    QString m_heldFile;                         ///< Found held by another process in the drain below.
+    quint64 m_heldInDrain = 0;                  ///< The mark of that drain.
+    int m_droppedBehindHeldFile = 0;            ///< Of the writes that it has not carried out so far.
+    std::atomic<qint64> m_requestsQueued{0};    ///< Made on other threads than the worker's, so far.
+    std::atomic<qint64> m_requestsDelivered{0}; ///< Of those, delivered by the queue so far.
 };

@@ -49,14 +49,11 @@ void finishWorkersAtExit(ExitRegistration registration)
     static std::once_flag resumes;
     std::call_once(resumes, [] { qAddPreRoutine([] { DBWorker::resumeThreads(); }); });
 
-    // For an exit on another thread: it runs before the statics made so far, Qt's connections among them. Made again
-    // after an open, it comes before those that the open made.
+    // For an exit on another thread: it runs before the statics made so far. The first open has made the database
+    // layer's, Qt's connections and its driver among them; later ones make no more.
     static std::once_flag registered;
-    const auto finishAll = [] { DBWorker::finishAll(); };
-    if (registration == ExitRegistration::Again)
-        std::atexit(finishAll);
-    else
-        std::call_once(registered, [&] { std::atexit(finishAll); });
+    if (registration == ExitRegistration::AccountOpened)
+        std::call_once(registered, [] { std::atexit([] { DBWorker::finishAll(); }); });
 
     if (std::this_thread::get_id() == mainThread) {
         static thread_local const FinishesTheWorkers finisher;

@@ -14,10 +14,11 @@ Object* makeLasting()
     return object;
 }
 
-enum class ExitRegistration { Once, Again };
+enum class ExitRegistration { WorkerMade, AccountOpened };
 
 /// Makes sure that the workers carry out their queues when the application object goes, and finish before the static
-/// objects go, when the process returns from main or calls exit on any thread. Called where a worker is made, and again
-/// once an account is open: on the main thread it arranges to run before any static object is destroyed, whenever that
-/// was made; for an exit on another thread, before those made until the last call that registers Again.
-void finishWorkersAtExit(ExitRegistration registration = ExitRegistration::Once);
+/// objects go, when the process returns from main or calls exit on any thread. Called where a worker is made, and
+/// once an account is open: on the main thread it arranges to run before any static object is destroyed, whenever
+/// that was made; for an exit on another thread, before the statics made until the first account was opened, which
+/// made those of the database layer. Each of these is arranged once for the process.
+void finishWorkersAtExit(ExitRegistration registration);

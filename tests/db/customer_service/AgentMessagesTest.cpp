@@ -93,6 +93,25 @@ TEST_F(AgentMessages, RowHasTheNarrowerMappingNoNullsAndNoSecurityMark)
     EXPECT_THAT(stored("extension1, extension2, content, bIsSecurity"), ElementsAre("one|2||0", "one|||0", "|||0"));
 }
 
+TEST_F(AgentMessages, AnOlderTableGetsItsColumnsWhateverTheChatIsCalled)
+{
+    for (const QString chat : {"c", "picSubDir", "bIsSecurity"}) {
+        SCOPED_TRACE(chat.toStdString());
+        const QString table = DBAgentMessage::tableNameForChat(chat);
+        worker->saveMessage("me", {message(chat, 0)});
+        agentSql("DELETE FROM " + table);
+        for (const char* column : {"picSubDir", "bIsSecurity"}) {
+            agentSql("ALTER TABLE " + table + " DROP COLUMN " + column);
+            EXPECT_FALSE(DBAgentMessage::isColumnExist(table, column));
+        }
+
+        worker->saveMessage("me", {message(chat, 1)});
+        EXPECT_THAT(DBAgentMessage::getSequenceIdsInRange("me", chat, 0, 9), ElementsAre("1"));
+        EXPECT_TRUE(DBAgentMessage::isColumnExist(table, "PICSUBDIR"));
+    }
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
 TEST_F(AgentMessages, MarksReachTheirRangeAndSpareADeletedMessage)
 {
     worker->saveMessage("me", {message("c", 1), message("c", 2), message("c", 3), message("c", 4)});

@@ -4,6 +4,7 @@
 #include "db/workers/AgentDBOperateThread.h"
 #include "support/AccountFixture.h"
 
+using testing::_;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -16,23 +17,29 @@ protected:
     AgentDBOperateThread* const worker = AgentDBOperateThread::instance();
 };
 
-TEST_F(AgentWorkspace, KnownCustomerTakesOnlyOneOfItsTwoTimes)
+TEST_F(AgentWorkspace, KnownCustomerTakesEachTimeThatIsGiven)
 {
-    worker->saveLatestFriend({"u1", "old", "old", "old", "end1", "start1", "old", "old"});
+    worker->saveLatestFriend({"u1", "old", "old", "old", "", "start1", "old", "old"});
+    EXPECT_THAT(DBAgentLatestFriend::getLatestFriendsByPeriod(-1), testing::IsEmpty());
     worker->saveLatestFriend({"u1", "name", "number", "icon", "end2", "start2", "time", "text"});
     EXPECT_THAT(DBAgentLatestFriend::getLatestFriend("u1"),
-                FieldsAre("u1", "name", "number", "icon", "end1", "start2", "time", "text"));
+                FieldsAre("u1", "name", "number", "icon", "end2", "start2", "time", "text"));
+    EXPECT_THAT(DBAgentLatestFriend::getLatestFriendsByPeriod(-1),
+                ElementsAre(FieldsAre("u1", "name", _, _, _, _, _, _)));
 
-    worker->batchSaveLatestFriendMessage(
-        {{"u1", "x", "x", "x", "end3", "", "later", "more"}, {"u2", "x", "x", "x", "", "s", "t", "c"}});
+    worker->batchSaveLatestFriendMessage({{"u1", "x", "x", "x", "end3", "", "later", "more"},
+                                          {"u2", "x", "x", "x", "", "s", "t", "c"},
+                                          {"u2", "x", "x", "x", "e", "s2", "t", "c"}});
     EXPECT_THAT(stored("latestFriend"),
-                ElementsAre("u1|name|icon|end3|start2|later|more|number", "u2|NULL|NULL||s|t|c|NULL"));
+                ElementsAre("u1|name|icon|end3|start2|later|more|number", "u2|NULL|NULL|e|s2|t|c|NULL"));
+    worker->saveLatestFriend({"u1", "name", "number", "icon", "", "", "time", "text"});
+    EXPECT_THAT(DBAgentLatestFriend::getLatestFriend("u1"), FieldsAre("u1", _, _, _, "end3", "start2", _, _));
 
     worker->updateLatestFriendInfo("u2", "name", "icon", "number");
     worker->updateLatestFriendInfo("absent", "name", "icon", "number");
-    EXPECT_THAT(stored("latestFriend").mid(1), ElementsAre("u2|name|icon||s|t|c|number"));
+    EXPECT_THAT(stored("latestFriend").mid(1), ElementsAre("u2|name|icon|e|s2|t|c|number"));
     const MessageData last = DBAgentLatestFriend::getLastMessage("u1");
-    EXPECT_EQ(last.time + ' ' + last.content, "later more");
+    EXPECT_EQ(last.time + ' ' + last.content, "time text");
 }
 
 TEST_F(AgentWorkspace, PeriodsBeginAtMidnightAndHoldOnlyEndedSessions)

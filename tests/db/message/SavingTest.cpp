@@ -88,6 +88,15 @@ TEST_F(MessageSaving, AnyChatIdGetsItsTableAndThreeIndexes)
     EXPECT_FALSE(DBMessage::isColumnExist("msgrecord_abc", "colour"));
 }
 
+TEST_F(MessageSaving, AColumnIsFoundByItsWholeNameOnly)
+{
+    messageSql("CREATE TABLE \"msgrecord_picSubDir\" (id TEXT, picSubDirOld TEXT, flag bIsSecurity, Content TEXT)");
+    const std::pair<const char*, bool> cases[] = {{"picSubDir", false}, {"bIsSecurity", false}, {"i", false},
+                                                  {"id", true},         {"content", true},      {"CONTENT", true}};
+    for (const auto& [column, exists] : cases)
+        EXPECT_EQ(DBMessage::isColumnExist(DBMessage::tableNameForChat("picSubDir"), column), exists) << column;
+}
+
 TEST_F(MessageSaving, ARepeatedMessageIdIsSkippedUnlessItIsEmpty)
 {
     QList<DBMessageSave> batch = {message("bob", 1), message("bob", 2), message("bob", 3), message("bob", 4),

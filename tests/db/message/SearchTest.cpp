@@ -44,3 +44,19 @@ TEST_F(MessageSearch, MatchesOfAllTablesComeInOneTimeOrder)
     EXPECT_EQ(ids(DBMessage::searchAllMessages("word", 1)), "");
     EXPECT_EQ(ids(DBMessage::searchAllMessagesByFlag("", "word", 2)), "bob4");
 }
+
+TEST_F(MessageSearch, APeriodBeginsWithTheFirstSecondOfItsFirstDay)
+{
+    for (const int period : {1, 2, 3}) {
+        SCOPED_TRACE(period);
+        const QString chat = "ch" + QString::number(period);
+        save(chat, {1, 2});
+        const QDateTime midnight = QDateTime::fromString(DBMessage::getStartTimeBySelection(period), Qt::ISODateWithMs);
+        set(chat + '1', "true_content = 'word', time = '" + midnight.toString("yyyy-MM-dd hh:mm:ss") + "'");
+        set(chat + '2', "true_content = 'word', time = '" + midnight.addSecs(-1).toString("yyyy-MM-dd hh:mm:ss") + "'");
+
+        EXPECT_EQ(ids(DBMessage::searchMessagesByJid("me", chat, "word", period)), chat + '1');
+        EXPECT_TRUE(DBMessage::delMessageByFriend("me", chat, period));
+        EXPECT_EQ(stored("readed FROM msgrecord_" + chat), "3 0");
+    }
+}
