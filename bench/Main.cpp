@@ -2,11 +2,14 @@
 #include "support/TemporaryHome.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
+#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -15,6 +18,23 @@ constexpr double kLeastSeconds = 0.2;
 constexpr char kWork[] = "/work";
 constexpr char kBaseline[] = "/baseline";
 constexpr char kDebugLibraryWarning[] = "Library was built as DEBUG";
+/// Where callgrind writes its counts (--callgrind-out-file), set while the run counts instructions.
+constexpr char kCountsVariable[] = "VELMORA_BENCH_COUNTS";
+
+/// The instructions counted since the last zeroing, from callgrind's dump of them.
+double dumpedInstructions()
+{
+    static int dumps = 0;
+    CALLGRIND_DUMP_STATS;
+    QFile dump(QFile::decodeName(std::getenv(kCountsVariable)) + '.' + QString::number(++dumps));
+    if (!dump.open(QIODevice::ReadOnly))
+        qFatal("No count from callgrind in %s", qPrintable(dump.fileName()));
+    for (QByteArray line = dump.readLine(); !line.isEmpty(); line = dump.readLine()) {
+        if (line.startsWith("summary: "))
+            return line.mid(9).trimmed().toDouble();
+    }
+    qFatal("No summary in %s", qPrintable(dump.fileName()));
+}
 
 /// The limits by the name of their figure.
 std::map<std::string, double>& limits()
@@ -52,9 +72,12 @@ public:
     {
         for (const Run& run : runs) {
             m_failed |= run.error_occurred;
-            if (run.error_occurred || run.aggregate_name == "median")
+            // Counted once, a side has no median.
+            const bool isMedian =
+                Ratio::countsInstructions() ? run.run_type == Run::RT_Iteration : run.aggregate_name == "median";
+            if (run.error_occurred || isMedian)
                 ConsoleReporter::ReportRuns({run});
-            if (run.aggregate_name == "median") {
+            if (isMedian) {
                 const auto cost = run.counters.find(Ratio::kCost);
                 m_medians[run.run_name.function_name] =
                     cost != run.counters.end() ? cost->second.value : run.GetAdjustedRealTime();
@@ -75,7 +98,8 @@ public:
                 continue;
             const double ratio = std::round(work->second / baseline->second * 100) / 100;
             const bool isOver = ratio > limit;
-            std::printf("ratio %s %.2f limit %g %s\n", name.c_str(), ratio, limit, isOver ? "over" : "within");
+            std::printf("ratio %s %.2f limit %g %s (%.6g against %.6g)\n", name.c_str(), ratio, limit,
+                        isOver ? "over" : "within", work->second, baseline->second);
             ++measured;
             over += int{isOver};
         }
@@ -96,12 +120,40 @@ Ratio::Ratio(const char* name, double limit, Side work, Side baseline)
 {
     limits()[name] = limit;
     for (const auto& [suffix, side] : {std::pair{kWork, work}, {kBaseline, baseline}}) {
-        benchmark::RegisterBenchmark((std::string(name) + suffix).c_str(), side)
-            ->Repetitions(kRepetitions)
-            ->MinTime(kLeastSeconds)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
+        benchmark::internal::Benchmark* const registered =
+            benchmark::RegisterBenchmark((std::string(name) + suffix).c_str(), side)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+        if (countsInstructions())
+            registered->Iterations(1)->Repetitions(1);
+        else
+            registered->Repetitions(kRepetitions)->MinTime(kLeastSeconds);
     }
+}
+
+bool Ratio::countsInstructions()
+{
+    static const bool counts = std::getenv(kCountsVariable) != nullptr;
+    return counts;
+}
+
+int Ratio::scaled(int count)
+{
+    return countsInstructions() ? count / 10 : count;
+}
+
+Counted::Counted(benchmark::State& state) : m_state(state)
+{
+    if (Ratio::countsInstructions())
+        CALLGRIND_ZERO_STATS;
+    m_state.ResumeTiming();
+}
+
+Counted::~Counted()
+{
+    m_state.PauseTiming();
+    if (Ratio::countsInstructions())
+        m_state.counters[Ratio::kCost] = dumpedInstructions();
 }
 
 int main(int argc, char** argv)

@@ -135,17 +135,24 @@ Timed storeHere(const QList<QList<DBMessageSave>>& batches)
     return timed;
 }
 
+/// The host's stores of one message each, timed.
+Milliseconds hostStores()
+{
+    Milliseconds stores;
+    for (int store = 0; store < kHostStores; ++store) {
+        DBMessageSave sent = NewAccount::kHistory.batch(0).first();
+        sent.messageid = sent.id = "sent" + QString::number(store);
+        stores.push_back(millisecondsOf([&] { DBMessage::saveMessage({sent}); }));
+    }
+    return stores;
+}
+
 void hostStoresBehindAQueue(benchmark::State& state)
 {
     for (auto _ : state) {
         const NewAccount account;
         const auto done = queue(queuedBatches());
-        Milliseconds stores;
-        for (int store = 0; store < kHostStores; ++store) {
-            DBMessageSave sent = NewAccount::kHistory.batch(0).first();
-            sent.messageid = sent.id = "sent" + QString::number(store);
-            stores.push_back(millisecondsOf([&] { DBMessage::saveMessage({sent}); }));
-        }
+        const Milliseconds stores = hostStores();
         if (*done)
             qFatal("The worker ran out of batches before the host's stores ended");
         awaitWorker(worker());
@@ -153,11 +160,14 @@ void hostStoresBehindAQueue(benchmark::State& state)
     }
 }
 
-void longestBatch(benchmark::State& state)
+/// What a host's store cannot help waiting for, its turn coming while a batch has just begun: the rest of that batch,
+/// and then its own store, which is mostly its commit.
+void hostStoreFloor(benchmark::State& state)
 {
     for (auto _ : state) {
         const NewAccount account;
-        state.counters[Ratio::kCost] = longest(storeHere(queuedBatches()).whole);
+        const double batch = nthOf(storeHere(queuedBatches()).whole, 0.5);
+        state.counters[Ratio::kCost] = batch + nthOf(hostStores(), 0.5);
     }
 }
 
@@ -193,7 +203,7 @@ void longBatchCommit(benchmark::State& state)
     }
 }
 
-const Ratio kHostStore("host-store", 1.5, hostStoresBehindAQueue, longestBatch);
+const Ratio kHostStore("host-store", 1.1, hostStoresBehindAQueue, hostStoreFloor);
 const Ratio kHostRead("host-read", 2, hostReadsBehindBatches, medianCommit);
 const Ratio kHostReadLong("host-read-long", 2, hostReadsBehindALongBatch, longBatchCommit);
 

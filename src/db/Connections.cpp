@@ -2,6 +2,7 @@
 
 #include "context/Log.h"
 #include "db/sql/ConnectionUse.h"
+#include "db/sql/KeptStatements.h"
 #include "db/sql/MovedFile.h"
 #include "db/sql/WriteTurn.h"
 
@@ -148,6 +149,8 @@ void closeDatabase(QSqlDatabase& connection)
         return;
 
     const QString name = connection.connectionName();
+    // SQLite closes no connection that has statements left.
+    sql::kept::release(connection);
     connection.close();
     connection = {};
     QSqlDatabase::removeDatabase(name);

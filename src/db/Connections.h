@@ -49,7 +49,8 @@ int busyTimeout();
 /// once until a connection to it opens for writing again.
 QSqlDatabase openDatabase(const QString& connectionName, const QString& path);
 
-/// Closes and unregisters a connection, and leaves the handle invalid.
+/// Closes and unregisters a connection, with the statements that it keeps (KeptStatements), and leaves the handle
+/// invalid.
 void closeDatabase(QSqlDatabase& connection);
 
 /// The prefix followed by the calling thread's id.

@@ -55,3 +55,12 @@ QByteArray readFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+int descriptorsOn(const QString& path)
+{
+    const QDir descriptors("/proc/self/fd");
+    int count = 0;
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        count += int{QFile::symLinkTarget(descriptors.filePath(descriptor)) == QFileInfo(path).canonicalFilePath()};
+    return count;
+}

@@ -24,3 +24,6 @@ void writeFile(const QString& path, const QByteArray& content);
 
 /// The content of a file; empty when there is none.
 QByteArray readFile(const QString& path);
+
+/// How many of this process's descriptors are open on the file.
+int descriptorsOn(const QString& path);

@@ -36,12 +36,12 @@ QSqlDatabase connectionForSaving()
     return DBMsgRecord::getDatabase();
 }
 
-/// Saves into one chat's table, with its statements prepared once.
+/// Saves into one chat's table. Its statements stay prepared for the connection from batch to batch.
 class ChatWriter
 {
 public:
     ChatWriter(const QSqlDatabase& db, const QString& table)
-        : m_findMessageId(db, "SELECT 1 FROM " + table + " WHERE messageid = ?"), m_insert(db, table)
+        : m_findMessageId(db, "SELECT 1 FROM " + table + " WHERE messageid = ?"), m_insert(db, messageInsert(table))
     {
     }
 
@@ -49,13 +49,12 @@ public:
     {
         bool isStored = false;
         const sql::Result looked =
-            message.messageid.isEmpty()
-                ? sql::Result::success()
-                : m_findMessageId.forEach([&](const sql::Row&) { isStored = true; }, message.messageid);
+            message.messageid.isEmpty() ? sql::Result::success() : m_findMessageId.find(isStored, message.messageid);
         if (isStored)
             return;
 
-        const sql::Result inserted = m_insert(messageFields(message, TypeMapping::chatWriter()));
+        bindMessage(m_insert, message, m_mapping);
+        const sql::Result inserted = m_insert();
         if (!inserted) {
             inserted.orLog("DBMessage::saveMessage( const QString& myjid, const DBMessageSave& saveData ),"
                            "ERROR:保存消息失败.msgid=" +
@@ -66,8 +65,9 @@ public:
     }
 
 private:
-    sql::Statement m_findMessageId;
-    sql::Insert m_insert;
+    sql::DirectStatement m_findMessageId;
+    sql::DirectStatement m_insert;
+    const TypeMapping& m_mapping = TypeMapping::chatWriter();
 };
 
 } // namespace

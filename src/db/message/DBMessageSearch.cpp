@@ -33,7 +33,7 @@ public:
             byTime.insert(message.time, message);
         };
         for (const MessageTable& table : tables)
-            sql::forEach(table.db(), keep, table.selectRows(m_condition), m_arguments);
+            sql::DirectStatement(table.db(), table.selectRows(m_condition)).forEach(keep, m_arguments);
         return byTime.values();
     }
 

@@ -61,37 +61,75 @@ Table chatTableDefinition(const QString& table)
             {{"_index1", "messageid"}, {"_index_time", "ztime"}, {"_index_sequenceId", "sequenceId"}}};
 }
 
+namespace {
+
+/// Hands each of the 25 columns in their order to visit(column, value): a text, null where it is to be NULL, or an int.
+template <typename Visit>
+void visitColumns(const DBMessageSave& message, const TypeMapping& mapping, Visit visit)
+{
+    const ExtensionFields extensions = mapping.extensions[message.message_type];
+    visit("id", message.id);
+    visit("jid", message.jid);
+    visit("unique_jid", message.unique_jid);
+    visit("sender", message.sender);
+    visit("time", message.time);
+    visit("content", message.content);
+    visit("true_content", message.true_content);
+    visit("message_flag", message.message_flag);
+    visit("title_color", message.title_color);
+    visit("message_type", message.message_type);
+    visit("receivetime", message.receivetime);
+    visit("readed", message.readed);
+    visit("senderJid", message.senderJid);
+    visit("ztime", message.ztime);
+    visit("msgStatus", message.msgStatus);
+    visit("burnFlag", message.burnFlag);
+    visit("messageid", message.messageid);
+    visit("videoRotate", mapping.videoRotate[message.message_type].get(message));
+    visit("extension1", extensions.extension1.get(message));
+    visit("extension2", extensions.extension2.get(message));
+    visit("extension3", extensions.extension3.get(message));
+    visit("atlist", mapping.atlist[message.message_type].get(message));
+    visit("sequenceId", message.sequenceId);
+    visit("picSubDir", message.picSubDir);
+    visit("bIsSecurity", int{message.bIsSecurity});
+}
+
+/// A text of the row, or a number.
+struct Bind
+{
+    void operator()(const char*, const QString& text) const { statement.bindNullable(text); }
+    void operator()(const char*, int number) const { statement.bind(number); }
+
+    sql::DirectStatement& statement;
+};
+
+} // namespace
+
 sql::Fields messageFields(const DBMessageSave& message, const TypeMapping& mapping)
 {
-    using sql::nullable;
-    const ExtensionFields extensions = mapping.extensions[message.message_type];
-    return {
-        {"id", nullable(message.id)},
-        {"jid", nullable(message.jid)},
-        {"unique_jid", nullable(message.unique_jid)},
-        {"sender", nullable(message.sender)},
-        {"time", nullable(message.time)},
-        {"content", nullable(message.content)},
-        {"true_content", nullable(message.true_content)},
-        {"message_flag", nullable(message.message_flag)},
-        {"title_color", nullable(message.title_color)},
-        {"message_type", message.message_type},
-        {"receivetime", nullable(message.receivetime)},
-        {"readed", message.readed},
-        {"senderJid", nullable(message.senderJid)},
-        {"ztime", nullable(message.ztime)},
-        {"msgStatus", nullable(message.msgStatus)},
-        {"burnFlag", nullable(message.burnFlag)},
-        {"messageid", nullable(message.messageid)},
-        {"videoRotate", nullable(mapping.videoRotate[message.message_type].get(message))},
-        {"extension1", nullable(extensions.extension1.get(message))},
-        {"extension2", nullable(extensions.extension2.get(message))},
-        {"extension3", nullable(extensions.extension3.get(message))},
-        {"atlist", nullable(mapping.atlist[message.message_type].get(message))},
-        {"sequenceId", nullable(message.sequenceId)},
-        {"picSubDir", nullable(message.picSubDir)},
-        {"bIsSecurity", message.bIsSecurity},
-    };
+    sql::Fields fields;
+    fields.reserve(kMessageColumnCount);
+    visitColumns(message, mapping, [&](const char* column, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>)
+            fields.emplace_back(column, sql::nullable(value));
+        else
+            fields.emplace_back(column, value);
+    });
+    return fields;
+}
+
+QString messageInsert(const QString& table)
+{
+    QStringList columns;
+    visitColumns({}, TypeMapping::chatWriter(), [&](const char* column, const auto&) { columns.append(column); });
+    return "INSERT INTO " + table + " (" + columns.join(", ") + ") VALUES (?" +
+           QString(", ?").repeated(kMessageColumnCount - 1) + ')';
+}
+
+void bindMessage(sql::DirectStatement& insert, const DBMessageSave& message, const TypeMapping& mapping)
+{
+    visitColumns(message, mapping, Bind{insert});
 }
 
 DBMessageSave readMessage(const sql::Row& row)

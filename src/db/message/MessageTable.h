@@ -27,16 +27,18 @@ public:
     /// Of whole rows, for readMessage.
     QString selectRows(const QString& clauses) const;
 
+    // Whole rows are read on SQLite's own statements, which stay prepared for the connection.
+
     template <typename... Arguments>
     QList<DBMessageSave> messages(const QString& clauses, const Arguments&... arguments) const
     {
-        return sql::rows(m_db, readMessage, selectRows(clauses), arguments...);
+        return sql::DirectStatement(m_db, selectRows(clauses)).rows(readMessage, arguments...);
     }
 
     template <typename... Arguments>
     std::optional<DBMessageSave> firstMessage(const QString& clauses, const Arguments&... arguments) const
     {
-        return sql::first(m_db, readMessage, selectRows(clauses), arguments...);
+        return sql::DirectStatement(m_db, selectRows(clauses)).first(readMessage, arguments...);
     }
 
     /// One column of the first row.

@@ -1,37 +1,71 @@
 #include "db/sql/Statement.h"
 
-#include "db/sql/MovedFile.h"
-#include "db/sql/Transaction.h"
-
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <sqlite3.h>
+
 namespace sql {
 
-namespace {
+// Qt's driver reads a column by its type: an integer as qint64, a real as double, a blob as bytes, NULL as a null text,
+// and anything else as text. The conversions that follow are QVariant's.
 
-/// Whether a statement only reads, which on a connection that is not open fails quietly.
-bool isRead(const QString& text)
+QVariant Row::value(int column) const
 {
-    const QString start = text.trimmed().left(6);
-    return start.compare("SELECT", Qt::CaseInsensitive) == 0 || start.startsWith("WITH", Qt::CaseInsensitive) ||
-           (start.compare("PRAGMA", Qt::CaseInsensitive) == 0 && !text.contains('='));
+    if (m_query)
+        return m_query->value(column);
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return qint64{sqlite3_column_int64(m_statement, column)};
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, column);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                          sqlite3_column_bytes(m_statement, column));
+    case SQLITE_NULL:
+        return QVariant(QVariant::String);
+    default:
+        return text(column);
+    }
 }
 
-} // namespace
+QString Row::text(int column) const
+{
+    if (m_query)
+        return m_query->value(column).toString();
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(m_statement, column));
+    case SQLITE_TEXT:
+        return QString(static_cast<const QChar*>(sqlite3_column_text16(m_statement, column)),
+                       sqlite3_column_bytes16(m_statement, column) / int(sizeof(QChar)));
+    case SQLITE_NULL:
+        return {};
+    default:
+        return value(column).toString();
+    }
+}
+
+int Row::integer(int column) const
+{
+    if (!m_query && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER)
+        return int(sqlite3_column_int64(m_statement, column));
+    return m_query || sqlite3_column_type(m_statement, column) != SQLITE_TEXT ? value(column).toInt()
+                                                                              : text(column).toInt();
+}
+
+qint64 Row::integer64(int column) const
+{
+    if (!m_query && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER)
+        return sqlite3_column_int64(m_statement, column);
+    return m_query || sqlite3_column_type(m_statement, column) != SQLITE_TEXT ? value(column).toLongLong()
+                                                                              : text(column).toLongLong();
+}
 
 // The query is made from the driver: given an invalid connection, QSqlQuery would turn to the default one.
 Statement::Statement(const QSqlDatabase& db, const QString& text, Origin origin)
-    : m_query(db.driver()->createResult()), m_text(text), m_isPrepareDue(db.isOpen())
+    : StatementRules(db, text, origin), m_query(db.driver()->createResult()), m_text(text)
 {
-    if (!isRead(text))
-        m_writer = Writer::of(db.driver());
-    if (db.isOpen())
-        return;
-    m_prepared = Result::failure(QStringLiteral("database not open"));
-    // A write that cannot run is told, unless the transaction that it belongs to has told why already.
-    if (!refusal() && !isRead(text))
-        m_prepared = m_prepared.orLog("sql::Statement,ERROR:" + text.left(60), origin).asLogged();
 }
 
 void Statement::bind(const QVariant& argument)
@@ -57,43 +91,16 @@ bool Statement::isPrepared()
     return m_prepared;
 }
 
-bool Statement::takeTurn()
-{
-    if (!m_writer.file)
-        return true;
-    m_turn.emplace(m_writer);
-    if (m_turn->outcome())
-        return true;
-    m_turnFailure = m_turn->outcome();
-    m_turn.reset();
-    m_refusal = &m_turnFailure;
-    return false;
-}
-
-const Result* Statement::refusal() const
-{
-    return Transaction::refusal(m_query.driver());
-}
-
 Result Statement::finish()
 {
-    if (m_refusal)
-        return *m_refusal;
-    if (!m_prepared)
-        return m_prepared.isLogged() ? m_prepared : Transaction::noteFailure(m_query.driver(), m_prepared);
+    if (!hasRun())
+        return notRun();
 
     const QSqlError error = m_query.lastError();
     const bool isWrite = !m_query.isSelect();
     const int changedRows = isWrite ? m_query.numRowsAffected() : 0;
     m_query.finish();
-    m_turn.reset();
-    if (!error.isValid()) {
-        if (isWrite)
-            afterWrite(m_query.driver());
-        return Result::success(changedRows);
-    }
-
-    return Transaction::noteFailure(m_query.driver(), failureOf(error, m_query.driver()));
+    return ran(error, isWrite, changedRows);
 }
 
 } // namespace sql

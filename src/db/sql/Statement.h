@@ -1,32 +1,35 @@
 #pragma once
 
-#include "db/sql/ConnectionUse.h"
-#include "db/sql/Result.h"
+#include "db/sql/StatementRules.h"
 #include "db/sql/Value.h"
-#include "db/sql/WriteTurn.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <optional>
 
+struct sqlite3_stmt;
+
 namespace sql {
 
-/// The row that a query stands on, by column position. NULL reads as a null text, 0 or false.
+/// The row that a query stands on, by column position. NULL reads as a null text, 0 or false. It reads a statement of
+/// SQLite's own as Qt's driver would.
 class Row
 {
 public:
-    explicit Row(const QSqlQuery& query) : m_query(query) {}
+    explicit Row(const QSqlQuery& query) : m_query(&query) {}
+    explicit Row(sqlite3_stmt* statement) : m_statement(statement) {}
 
-    QVariant value(int column) const { return m_query.value(column); }
-    QString text(int column) const { return value(column).toString(); }
-    int integer(int column) const { return value(column).toInt(); }
-    qint64 integer64(int column) const { return value(column).toLongLong(); }
+    QVariant value(int column) const;
+    QString text(int column) const;
+    int integer(int column) const;
+    qint64 integer64(int column) const;
     bool isOne(int column) const { return integer64(column) == 1; }
     bool isNonZero(int column) const { return integer64(column) != 0; }
 
 private:
-    const QSqlQuery& m_query;
+    const QSqlQuery* m_query = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
 };
 
 /// A statement with "?" placeholders, prepared once and run any number of times. Every run finishes it, so it never
@@ -39,7 +42,7 @@ private:
 /// the caller's place, once for the statement, unless its transaction has told so already; a read fails quietly.
 ///
 /// A write outside a transaction takes its turn among the file's writers in this process while it runs (WriteTurn).
-class Statement
+class Statement : private StatementRules
 {
 public:
     Statement(const QSqlDatabase& db, const QString& text, Origin origin = Origin::here());
@@ -93,8 +96,7 @@ private:
     template <typename... Arguments>
     bool execute(const Arguments&... arguments)
     {
-        m_refusal = refusal();
-        if (m_refusal || !isPrepared() || !takeTurn())
+        if (!mayRun([this] { return isPrepared(); }))
             return false;
         (bind(arguments), ...);
         return m_query.exec();
@@ -102,23 +104,10 @@ private:
 
     /// Prepares the statement at the first call that finds it unprepared; false when it cannot be.
     bool isPrepared();
-
-    /// Set while a transaction of this thread on the connection could not begin.
-    const Result* refusal() const;
-
-    /// A write waits for its turn, which its transaction holds already, until it is finished.
-    bool takeTurn();
     Result finish();
 
-    ConnectionUse m_use;
-    Writer m_writer; ///< Empty for a read.
-    std::optional<WriteTurn> m_turn;
-    Result m_turnFailure = Result::success();
     QSqlQuery m_query;
     QString m_text;
-    bool m_isPrepareDue;
-    Result m_prepared = Result::success(); ///< Of the preparing, once it is done.
-    const Result* m_refusal = nullptr;     ///< Of the last run.
 };
 
 } // namespace sql

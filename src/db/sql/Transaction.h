@@ -60,7 +60,7 @@ public:
     static bool isAnyOpen();
 
 private:
-    friend class Statement;
+    friend class StatementRules;
     /// What a statement on the connection answers without running while this thread's transaction on it could not
     /// begin; null otherwise.
     static const Result* refusal(const QSqlDriver* driver);

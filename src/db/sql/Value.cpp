@@ -8,6 +8,11 @@ namespace sql {
 
 QVariant bound(const QString& text)
 {
+    return boundText(text);
+}
+
+QString boundText(const QString& text)
+{
     if (text.isEmpty())
         return emptyText();
 

@@ -8,6 +8,8 @@ namespace sql {
 
 /// What a C++ value is bound as. A null text is bound as '', like an empty one, unless it comes through nullable().
 QVariant bound(const QString& text);
+/// The text that bound() binds: never null, and well formed.
+QString boundText(const QString& text);
 
 inline QVariant bound(const char* text)
 {

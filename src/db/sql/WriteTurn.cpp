@@ -147,14 +147,19 @@ int whileBusy(void* busyWait, int tries)
 
 } // namespace
 
-Writer Writer::of(const QSqlDriver* driver)
+sqlite3* sqliteHandle(const QSqlDriver* driver)
 {
     if (!driver)
-        return {};
+        return nullptr;
     const QVariant handle = driver->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return {};
-    sqlite3* const connection = *static_cast<sqlite3* const*>(handle.constData());
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+Writer Writer::of(const QSqlDriver* driver)
+{
+    sqlite3* const connection = sqliteHandle(driver);
     const char* const path = connection ? sqlite3_db_filename(connection, "main") : nullptr;
     if (!path || !*path)
         return {};

@@ -10,6 +10,9 @@ namespace sql {
 
 class FileWriters;
 
+/// The SQLite connection under a driver; null for a driver that is not SQLite's or not open.
+sqlite3* sqliteHandle(const QSqlDriver* driver);
+
 /// A connection as one of the writers of its file in this process. Empty for a connection that is not open.
 struct Writer
 {

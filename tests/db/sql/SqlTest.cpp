@@ -1,6 +1,8 @@
 #include "db/sql/Sql.h"
 
+#include "db/Connections.h"
 #include "db/DB.h"
+#include "db/sql/DirectStatement.h"
 #include "support/AccountFixture.h"
 
 #include <future>
@@ -11,11 +13,12 @@ using testing::IsEmpty;
 
 class SqlHelpers : public AccountFixture
 {
-protected:
+public:
     SqlHelpers() { basicInfoSql("CREATE TABLE t(k TEXT PRIMARY KEY, a, b)"); }
 
     static QSqlDatabase db() { return DB::getThreadDatabase(); }
     QStringList stored() { return basicInfoSql("SELECT * FROM t ORDER BY k"); }
+    using AccountFixture::takeErrors;
 };
 
 TEST_F(SqlHelpers, NullTextIsStoredEmptyUnlessAskedOtherwise)
@@ -281,4 +284,125 @@ TEST_F(SqlHelpers, ConnectionThatIsNotOpenRefusesWritesAndSaysSoOnce)
                     ElementsAre(AllOf(Holds(QString("[SqlTest.cpp:%1]:").arg(writeLine)), Holds("database not open"))));
     }
     EXPECT_THAT(stored(), IsEmpty());
+}
+
+namespace {
+
+/// Whether a row came back, asked in each statement's own way.
+bool finds(sql::Statement& select, const QString& key)
+{
+    return select.exists(key);
+}
+
+bool finds(sql::DirectStatement& select, const QString& key)
+{
+    bool isFound = false;
+    select.find(isFound, key);
+    return isFound;
+}
+
+/// Runs the same statements in the ways that fail, and tells how each went and what was logged, without the origins.
+template <typename Statement>
+QStringList outcomes(SqlHelpers& test, const QSqlDatabase& db, const QSqlDatabase& locker)
+{
+    QStringList told;
+    const auto tell = [&](const sql::Result& result) {
+        told.append(QString("%1 %2 %3").arg(bool(result)).arg(result.changedRows()).arg(result.error()));
+    };
+    {
+        Statement insert(db, "INSERT INTO t (k, a) VALUES (?, ?)");
+        Statement select(db, "SELECT 1 FROM t WHERE k = ?");
+        tell(insert("1", 1));
+        told.append(QString::number(finds(select, "1")) + QString::number(finds(select, "3")));
+        sql::Transaction batch(db);
+        tell(insert("1", 2));
+        tell(insert("3", QString()));
+        tell(batch.commit());
+    }
+    {
+        Statement broken(db, "INSERT INTO absent VALUES (?)");
+        tell(broken(1));
+    }
+    {
+        Statement closed(QSqlDatabase(), "DELETE FROM t");
+        tell(closed());
+    }
+    {
+        sql::run(locker, "BEGIN IMMEDIATE");
+        sql::run(db, "PRAGMA busy_timeout = 0");
+        sql::Transaction refused(db);
+        Statement insert(refused, "INSERT INTO t (k) VALUES (?)");
+        tell(insert("4"));
+        sql::run(locker, "ROLLBACK");
+    }
+    told.append(test.stored());
+    for (const QString& error : test.takeErrors())
+        told.append(error.section("]: ", 1));
+    return told;
+}
+
+} // namespace
+
+TEST_F(SqlHelpers, StatementOnSqliteItselfAnswersAndTellsAsOneThroughQtSql)
+{
+    QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
+    locker.setDatabaseName(accountFile("basicInfo.db"));
+    ASSERT_TRUE(locker.open());
+
+    const QStringList throughQt = outcomes<sql::Statement>(*this, db(), locker);
+    basicInfoSql("DELETE FROM t");
+    const QStringList direct = outcomes<sql::DirectStatement>(*this, db(), locker);
+
+    EXPECT_EQ(direct, throughQt);
+    EXPECT_THAT(throughQt, testing::Contains(Holds("UNIQUE constraint failed: t.k Unable to fetch row")));
+    EXPECT_THAT(throughQt, testing::Contains(Holds("no such table: absent Unable to execute statement")));
+    EXPECT_THAT(throughQt, testing::Contains(Holds("开始事务失败，数据库错误:database is locked")));
+}
+
+TEST_F(SqlHelpers, StatementsThatAConnectionKeepsCloseWithIt)
+{
+    const QString path = accountFile("basicInfo.db");
+    QSqlDatabase own = openDatabase("own", path);
+    const int withOwn = descriptorsOn(path);
+    {
+        sql::DirectStatement select(own, "SELECT 1 FROM t WHERE k = ?");
+        sql::DirectStatement insert(own, "INSERT INTO t (k) VALUES (?)");
+        ASSERT_TRUE(insert("1"));
+        bool isFound = false;
+        ASSERT_TRUE(select.find(isFound, "1") && isFound);
+    }
+
+    sql::DirectStatement kept(own, "INSERT INTO t (k) VALUES (?)");
+    EXPECT_TRUE(kept("2"));
+    closeDatabase(own);
+
+    EXPECT_EQ(descriptorsOn(path), withOwn - 1) << "the connection is closed, though it kept statements";
+    EXPECT_EQ(kept("3").error(), "database not open");
+    EXPECT_THAT(stored(), ElementsAre("1|NULL|NULL", "2|NULL|NULL"));
+}
+
+TEST_F(SqlHelpers, RowOnSqliteItselfReadsEachValueAsQtSqlDoes)
+{
+    basicInfoSql("INSERT INTO t VALUES ('1', NULL, ''), ('2', 3000000000, -7), ('3', 2.5, 1e20), ('4', ' 12 ', '12x'), "
+                 "('5', x'e4bda0ff', '😀'), ('6', 0.1, '1.9')");
+    const auto readAll = [](const sql::Row& row) {
+        QStringList read;
+        for (int column = 0; column < 3; ++column) {
+            const QVariant value = row.value(column);
+            read.append(QString("%1:%2 %3 %4 %5 %6")
+                            .arg(value.typeName())
+                            .arg(value.isNull())
+                            .arg(row.text(column).isNull() ? "null" : row.text(column))
+                            .arg(row.integer(column))
+                            .arg(row.integer64(column))
+                            .arg(row.isOne(column)));
+        }
+        return read.join(" | ");
+    };
+    const QString select = "SELECT * FROM t ORDER BY k";
+
+    const QStringList throughQt = sql::rows(db(), readAll, select);
+    ASSERT_EQ(throughQt.size(), 6);
+    EXPECT_EQ(sql::DirectStatement(db(), select).rows(readAll), throughQt);
+    EXPECT_EQ(sql::DirectStatement(db(), select + " LIMIT 2 OFFSET 1").first(readAll), throughQt.value(1));
 }
