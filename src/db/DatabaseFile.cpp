@@ -284,6 +284,10 @@ void DatabaseFile::makeMissingTables()
     // One atomic load for every connection handed out while all is well.
     if (!isAnyFileMissingTables.load(std::memory_order_acquire) || isSettingUp || sql::Transaction::isAnyOpen())
         return;
+    // A reopen holds the connections idle while it makes its tables; another thread may set up a file meanwhile and
+    // wait for its statements to begin.
+    if (sql::ConnectionsIdle::isHeldOnThisThread())
+        return;
 
     const QMutexLocker lock(&settingUp());
     const QScopedValueRollback<bool> settingUpHere(isSettingUp, true);

@@ -64,4 +64,9 @@ ConnectionsIdle::~ConnectionsIdle()
         lock().unlock();
 }
 
+bool ConnectionsIdle::isHeldOnThisThread()
+{
+    return idleHeldHere > 0;
+}
+
 } // namespace sql

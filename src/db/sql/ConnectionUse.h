@@ -35,6 +35,10 @@ public:
     ConnectionsIdle();
     ~ConnectionsIdle();
     Q_DISABLE_COPY_MOVE(ConnectionsIdle)
+
+    /// Whether this thread holds it: then it must take no lock that another thread may hold while it waits for a
+    /// statement of its own to begin.
+    static bool isHeldOnThisThread();
 };
 
 } // namespace sql
