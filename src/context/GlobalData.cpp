@@ -8,6 +8,7 @@
 
 #include <QSet>
 
+#include <mutex>
 #include <utility>
 
 /// A set of table names that any thread may use. Like SQLite it tells names apart without regard to the case of ASCII
@@ -53,12 +54,6 @@ GlobalData::GlobalData()
 {
 }
 
-namespace {
-
-std::atomic<void (*)()> requestsAwaiter{nullptr};
-
-} // namespace
-
 GlobalData::~GlobalData()
 {
     // A context destroyed while registered is unregistered first, which carries out what the workers hold.
@@ -66,17 +61,6 @@ GlobalData::~GlobalData()
         CommonFun::setGlobalData(nullptr);
     else
         awaitRequests();
-}
-
-void GlobalData::awaitRequests()
-{
-    if (void (*const awaitRunningRequests)() = requestsAwaiter)
-        awaitRunningRequests();
-}
-
-void GlobalData::setRequestsAwaiter(void (*awaitRunningRequests)())
-{
-    requestsAwaiter = awaitRunningRequests;
 }
 
 MyProfileData GlobalData::getMyProfile() const
@@ -128,31 +112,31 @@ void GlobalData::addAgentTable(const QString& name)
 
 void GlobalData::setBasicInfoDBOperateThread(BasicInfoDBOperateThread* worker)
 {
-    const QMutexLocker lock(&m_workerMutex);
+    const std::lock_guard<RankedMutex> lock(m_workerMutex);
     m_basicInfoWorker = worker;
 }
 
 void GlobalData::setDBMessageOperateThread(DBMessageOperateThread* worker)
 {
-    const QMutexLocker lock(&m_workerMutex);
+    const std::lock_guard<RankedMutex> lock(m_workerMutex);
     m_messageWorker = worker;
 }
 
 void GlobalData::setDuuDBOperateThread(DuuDBOperateThread* worker)
 {
-    const QMutexLocker lock(&m_workerMutex);
+    const std::lock_guard<RankedMutex> lock(m_workerMutex);
     m_duuWorker = worker;
 }
 
 void GlobalData::setSessionDBOperateThread(SessionDBOperateThread* worker)
 {
-    const QMutexLocker lock(&m_workerMutex);
+    const std::lock_guard<RankedMutex> lock(m_workerMutex);
     m_sessionWorker = worker;
 }
 
 void GlobalData::setAgentDBOperateThread(AgentDBOperateThread* worker)
 {
-    const QMutexLocker lock(&m_workerMutex);
+    const std::lock_guard<RankedMutex> lock(m_workerMutex);
     m_agentWorker = worker;
 }
 

@@ -2,6 +2,7 @@
 
 #include "context/Guarded.h"
 #include "context/HostSlots.h"
+#include "context/LockOrder.h"
 #include "context/RecordMaps.h"
 #include "records/EnvironmentType.h"
 #include "records/FriendData.h"
@@ -128,11 +129,9 @@ public:
     void setDuuDBOperateThread(DuuDBOperateThread* worker);
     void setSessionDBOperateThread(SessionDBOperateThread* worker);
     void setAgentDBOperateThread(AgentDBOperateThread* worker);
-    /// What a context that goes calls first, so that no request that runs still uses it: set by the workers. A host
-    /// unregisters its context before it destroys it.
-    /// Installed by the workers: has them carry out the writes queued so far, and waits for the requests and stores
-    /// that run. Unregistering or destroying the context calls it.
-    static void setRequestsAwaiter(void (*awaitRunningRequests)());
+    /// What a context that goes calls first, so that no request that runs still uses it: has the workers carry out
+    /// the writes queued so far, and waits for the requests and stores that run. Unregistering or destroying the
+    /// context calls it. Defined with the workers.
     static void awaitRequests();
 
     // The look of the views
@@ -207,7 +206,7 @@ private:
     const std::unique_ptr<TableNames> m_knownMessageTables;
     const std::unique_ptr<TableNames> m_knownAgentTables;
 
-    QMutex m_workerMutex;
+    RankedMutex m_workerMutex{LockRank::ContextWorkers, "the context's workers"};
     BasicInfoDBOperateThread* m_basicInfoWorker = nullptr;
     DBMessageOperateThread* m_messageWorker = nullptr;
     DuuDBOperateThread* m_duuWorker = nullptr;

@@ -1,5 +1,6 @@
 #include "db/Connections.h"
 
+#include "context/LockOrder.h"
 #include "context/Log.h"
 #include "db/sql/ConnectionUse.h"
 #include "db/sql/KeptStatements.h"
@@ -38,8 +39,8 @@ QRecursiveMutex& openingTurn()
 /// The files told as opened read-only, until a connection opens one of them for writing again.
 struct ReadOnlyFiles
 {
-    QMutex mutex;
-    QSet<QString> told;
+    RankedMutex mutex{LockRank::ReadOnlyFiles, "the files told as read-only"};
+    QSet<QString> told VELMORA_GUARDED_BY(mutex);
 };
 
 ReadOnlyFiles& readOnlyFiles()
@@ -54,7 +55,7 @@ void noteHowItOpened(const QSqlDatabase& connection)
     const bool isReadOnly = sql::isReadOnly(connection.driver());
     ReadOnlyFiles& files = readOnlyFiles();
     {
-        const QMutexLocker lock(&files.mutex);
+        const std::lock_guard<RankedMutex> lock(files.mutex);
         if (!isReadOnly) {
             files.told.remove(path);
             return;
@@ -81,11 +82,14 @@ FileIdentity FileIdentity::of(const QString& path)
 
 OpeningTurn::OpeningTurn()
 {
+    lockorder::taking(LockRank::OpeningTurn, "the opening turn", &openingTurn(), /*isRecursive*/ true);
     openingTurn().lock();
+    lockorder::taken(LockRank::OpeningTurn, "the opening turn", &openingTurn());
 }
 
 OpeningTurn::~OpeningTurn()
 {
+    lockorder::released(&openingTurn());
     openingTurn().unlock();
 }
 

@@ -1,12 +1,15 @@
 #include "db/DBConnectPool.h"
 
 #include "context/CommonFun.h"
+#include "context/LockOrder.h"
 #include "db/Connections.h"
 #include "db/DatabaseFile.h"
 #include "db/OpenAccount.h"
 #include "db/sql/ConnectionUse.h"
 
-#include <QMutex>
+#include <QFileInfo>
+
+#include <mutex>
 
 namespace {
 
@@ -26,7 +29,12 @@ const char* connectionPrefix(int kind)
     }
 }
 
-QBasicMutex poolMutex;
+/// Never destroyed: the workers' threads outlive the static objects.
+RankedMutex& poolMutex()
+{
+    static auto* const mutex = new RankedMutex(LockRank::Pool, "the pooled connections");
+    return *mutex;
+}
 
 /// Never destroyed: the workers' threads outlive the static objects.
 ConnectionSet& pooled()
@@ -38,7 +46,7 @@ ConnectionSet& pooled()
 void closePooled()
 {
     const sql::ConnectionsIdle idle;
-    const QMutexLocker lock(&poolMutex);
+    const std::lock_guard<RankedMutex> lock(poolMutex());
     pooled().closeAll();
 }
 
@@ -55,16 +63,26 @@ QSqlDatabase DBConnectPool::openConnection(int kind)
     if (!pool)
         return {};
 
-    DatabaseFile::makeMissingTables();
-    const QMutexLocker lock(&poolMutex);
-    return pool->getConnection(threadConnectionName(connectionPrefix(kind)), kind);
+    DatabaseFile::upkeep();
+    QSqlDatabase connection;
+    {
+        const std::lock_guard<RankedMutex> lock(poolMutex());
+        connection = pool->getConnection(threadConnectionName(connectionPrefix(kind)), kind);
+    }
+    // Removed while it was open: only its opener, or the road that mends it, makes it again with its tables.
+    if (!connection.isValid()) {
+        const QString path = OpenAccount::ofThisThread()->pathOf(kind);
+        if (!path.isEmpty() && !QFileInfo::exists(path))
+            DatabaseFile::ofKind(kind).noteMissingAt(path);
+    }
+    return connection;
 }
 
 void DBConnectPool::releaseConnection(const QSqlDatabase&) {}
 
 void DBConnectPool::addConnection(const QString& name, const QSqlDatabase& connection)
 {
-    const QMutexLocker lock(&poolMutex);
+    const std::lock_guard<RankedMutex> lock(poolMutex());
     pooled().add(name, connection);
 }
 
@@ -77,7 +95,7 @@ void DBConnectPool::closeAllConnections()
 void DBConnectPool::closeConnectionsOn(const QString& path)
 {
     const sql::ConnectionsIdle idle;
-    const QMutexLocker lock(&poolMutex);
+    const std::lock_guard<RankedMutex> lock(poolMutex());
     pooled().closeAllOn(path);
 }
 

@@ -2,6 +2,7 @@
 
 #include "context/CommonFun.h"
 #include "context/GlobalData.h"
+#include "db/DBConnectPool.h"
 #include "db/OpenAccount.h"
 #include "db/sql/ConnectionUse.h"
 #include "db/sql/MovedFile.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopedValueRollback>
 #include <QSqlDriver>
 #include <QThread>
 
@@ -22,14 +22,18 @@ std::atomic<int> filesAwaitingTheirFolder{0};
 
 /// Held while a file is set up, so that two threads never make the same tables at once. Never destroyed: the workers'
 /// threads outlive the static objects.
-QMutex& settingUp()
+RankedMutex& settingUp()
 {
-    static auto* const mutex = new QMutex;
+    static auto* const mutex = new RankedMutex(LockRank::SettingUp, "the set-up of the files");
     return *mutex;
 }
 
-/// Set while this thread sets up a file, which makes what is missing by itself.
-thread_local bool isSettingUp = false;
+/// Whether this thread may mend files or make tables now: it holds none of the locks that those take, nor a use of the
+/// connections, which a reopen waits for.
+bool isUpkeepAllowedHere()
+{
+    return lockorder::highestHeld() < int(LockRank::OpeningTurn) && !sql::ConnectionUse::isHeldOnThisThread();
+}
 
 /// Whether a file misses a table, so that the next connection handed out has its set-up run first.
 std::atomic<bool> isAnyFileMissingTables{false};
@@ -80,6 +84,22 @@ DatabaseFile& DatabaseFile::allUsers()
     return *file;
 }
 
+DatabaseFile& DatabaseFile::ofKind(int kind)
+{
+    switch (kind) {
+    case DuuMsgThread:
+        return duu();
+    case SessionMrgThread:
+        return sessions();
+    case MessageRecordThread:
+        return messages();
+    case AgentMsgThread:
+        return agent();
+    default:
+        return basicInfo();
+    }
+}
+
 DatabaseFile::DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter,
                            bool isOfAnAccount)
     : m_fileName(fileName), m_connectionPrefix(connectionPrefix), m_getter(getter), m_setter(setter),
@@ -103,7 +123,7 @@ bool DatabaseFile::openIn(const QString& folder)
     const OpeningTurn turn;
     close();
 
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     m_main = openDatabase(mainConnectionName(m_connectionPrefix), pathIn(folder));
     if (!m_main.isOpen())
         return false;
@@ -116,7 +136,7 @@ bool DatabaseFile::openIn(const QString& folder)
 
 bool DatabaseFile::isOpenIn(const QString& folder) const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     const QSqlDatabase* const main = held();
     return main && main->isOpen() && main->databaseName() == pathIn(folder);
 }
@@ -125,7 +145,7 @@ void DatabaseFile::close()
 {
     const OpeningTurn turn;
     const sql::ConnectionsIdle idle;
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     hold(nullptr);
     closeDatabase(m_main);
     m_isMainReadOnly = false;
@@ -139,14 +159,14 @@ void DatabaseFile::close()
 
 QString DatabaseFile::openFolder() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     const QSqlDatabase* const main = held();
     return main && main->isOpen() ? m_folder : QString();
 }
 
 QString DatabaseFile::movedPath() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     const QSqlDatabase* const main = held();
     const bool hasMoved = main && main->isOpen() && FileIdentity::of(main->databaseName()) != m_identity;
     return hasMoved ? main->databaseName() : QString();
@@ -154,7 +174,7 @@ QString DatabaseFile::movedPath() const
 
 bool DatabaseFile::isWritableAgain() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     const QSqlDatabase* const main = held();
     return m_isMainReadOnly && main && main->isOpen() && sql::whyNotWritable(main->databaseName()).isEmpty();
 }
@@ -166,7 +186,7 @@ void DatabaseFile::letGoForItsFolder(quint64 period)
     close();
     if (folder.isEmpty())
         return;
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     m_awaitedFolder = folder;
     m_awaitedInPeriod = period;
     ++filesAwaitingTheirFolder;
@@ -174,7 +194,7 @@ void DatabaseFile::letGoForItsFolder(quint64 period)
 
 QString DatabaseFile::awaitedFolder(quint64 period) const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     return m_awaitedInPeriod == period ? m_awaitedFolder : QString();
 }
 
@@ -185,44 +205,75 @@ bool DatabaseFile::isAnyAwaitingItsFolder()
 
 QSqlDatabase DatabaseFile::connection()
 {
-    // Inside a request the opening turn could wait for a change of account that waits for this very request: the
-    // request's failure has its file opened again instead.
-    if (m_isMainReadOnly && !sql::ConnectionUse::isHeldOnThisThread())
-        reopenWritableOnItsThread();
-    makeMissingTables();
+    upkeep();
 
-    const QMutexLocker lock(&m_mutex);
+    const std::shared_ptr<const OpenAccount::Record> account = OpenAccount::ofThisThread();
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     const QSqlDatabase* const main = held();
     if (!main || !main->isValid())
         return {};
-    // A file that another account left open is not this account's: its next opener closes it.
-    if (m_isOfAnAccount && OpenAccount::ofThisThread()->folder != m_folder)
+    if (m_isOfAnAccount && account->folder != m_folder) {
+        // A request of an earlier account is carried out on that account's file.
+        if (account->period != OpenAccount::current()->period)
+            return connectionInEarlierAccount(account->folder);
+        // A file that another account left open is not this account's: its next opener closes it.
         return {};
+    }
     if (main->driver()->thread() == QThread::currentThread())
         return *main;
     // Each thread's connection is its own: it is opened again there once the file at the path is another.
-    return m_otherThreads.open(threadConnectionName(QString(m_connectionPrefix) + "Thread"), main->databaseName());
+    const QString path = main->databaseName();
+    QSqlDatabase own = m_otherThreads.open(threadConnectionName(QString(m_connectionPrefix) + "Thread"), path);
+    if (!own.isValid() && !QFileInfo::exists(path))
+        sql::noteMissingFile(path);
+    return own;
 }
 
-void DatabaseFile::reopenWritableOnItsThread()
+QSqlDatabase DatabaseFile::connectionInEarlierAccount(const QString& folder)
+{
+    return m_otherThreads.open(threadConnectionName(QString(m_connectionPrefix) + "Thread"), pathIn(folder));
+}
+
+void DatabaseFile::noteMissingAt(const QString& path)
+{
+    if (isOpenAt(path))
+        sql::noteMissingFile(path);
+}
+
+bool DatabaseFile::isOpenAt(const QString& path) const
+{
+    const std::lock_guard<RankedMutex> lock(m_mutex);
+    const QSqlDatabase* const main = held();
+    return main && main->isOpen() && main->databaseName() == path;
+}
+
+void DatabaseFile::reopenIn(const QString& folder, void (*makeTables)())
 {
     const OpeningTurn turn;
-    const QMutexLocker lock(&m_mutex);
-    // No other thread uses the main connection: each has one of its own.
-    if (!m_isMainReadOnly || held() != &m_main || !m_main.isOpen() ||
-        m_main.driver()->thread() != QThread::currentThread())
+    // In the order of an opening: the set-up first, then the connections idle until the file has its tables.
+    const std::lock_guard<RankedMutex> setUpLock(settingUp());
+    const sql::ConnectionsIdle idle;
+    // Never the folder: one that went with its disk would be made again below the mount point.
+    if (!ensureDatabaseFile(pathIn(folder)) || !openIn(folder))
         return;
-    const QString path = m_main.databaseName();
-    if (!sql::whyNotWritable(path).isEmpty())
-        return;
-
-    closeDatabase(m_main);
-    m_main = openDatabase(mainConnectionName(m_connectionPrefix), path);
-    m_isMainReadOnly = sql::isReadOnly(m_main.driver());
-    m_identity = FileIdentity::of(path);
-    if (!m_main.isOpen())
-        hold(nullptr);
+    // The other connections on the file that was there open again at their next use, on their own thread.
     noteFilesReopened();
+    makeTables();
+}
+
+void DatabaseFile::upkeep()
+{
+    // Two atomic loads while all is well.
+    const bool isMendingDue = sql::isFaultNoted() || isAnyAwaitingItsFolder();
+    if (!isMendingDue && !isAnyFileMissingTables.load(std::memory_order_acquire))
+        return;
+    if (!isUpkeepAllowedHere())
+        return;
+    if (isMendingDue) {
+        sql::takeNotedFault();
+        mendFiles(OpenAccount::current()->period);
+    }
+    makeMissingTables();
 }
 
 bool DatabaseFile::loadSchema()
@@ -232,7 +283,7 @@ bool DatabaseFile::loadSchema()
     if (!sql::forEach(connection(), keep, "SELECT name, sql FROM sqlite_master WHERE type = 'table'"))
         return false;
 
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     m_schema = loaded;
     return true;
 }
@@ -262,12 +313,11 @@ bool DatabaseFile::hasIndex(const QString& table, const QString& suffix)
 
 void DatabaseFile::setUp(void (*makeTables)())
 {
-    const QMutexLocker lock(&settingUp());
-    const QScopedValueRollback<bool> settingUpHere(isSettingUp, true);
+    const std::lock_guard<RankedMutex> lock(settingUp());
     m_makeTables = makeTables;
     m_isMissingTables = false;
     {
-        const QMutexLocker fileLock(&m_mutex);
+        const std::lock_guard<RankedMutex> fileLock(m_mutex);
         m_missingTables.clear();
     }
     makeTables();
@@ -282,27 +332,23 @@ void DatabaseFile::markTablesMissing()
 void DatabaseFile::makeMissingTables()
 {
     // One atomic load for every connection handed out while all is well.
-    if (!isAnyFileMissingTables.load(std::memory_order_acquire) || isSettingUp || sql::Transaction::isAnyOpen())
-        return;
-    // A reopen holds the connections idle while it makes its tables; another thread may set up a file meanwhile and
-    // wait for its statements to begin.
-    if (sql::ConnectionsIdle::isHeldOnThisThread())
+    if (!isAnyFileMissingTables.load(std::memory_order_acquire) || !isUpkeepAllowedHere())
         return;
 
-    const QMutexLocker lock(&settingUp());
-    const QScopedValueRollback<bool> settingUpHere(isSettingUp, true);
+    const std::lock_guard<RankedMutex> lock(settingUp());
     // Cleared before the files are looked at: a file that misses a table meanwhile sets it again.
     isAnyFileMissingTables = false;
     for (DatabaseFile* file : {&basicInfo(), &messages(), &sessions(), &duu(), &agent(), &allUsers()}) {
-        if (!file->m_isMissingTables.exchange(false) || !file->m_makeTables || !file->isOpen())
+        void (*const makeTables)() = file->m_makeTables;
+        if (!file->m_isMissingTables.exchange(false) || !makeTables || !file->isOpen())
             continue; // A file that was closed is set up at its next open.
-        // A thread that carries out a request of another account does not reach this file: it stays due.
+        // A thread bound to a request of another account does not reach this file: it stays due.
         if (!file->connection().isOpen()) {
             file->markTablesMissing();
             continue;
         }
         file->loadSchema();
-        file->m_makeTables();
+        makeTables();
     }
 }
 
@@ -324,7 +370,7 @@ DatabaseFile::Found DatabaseFile::ensure(const Table& table, sql::Origin origin)
 
 bool DatabaseFile::isMissing(const QString& table) const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     return m_missingTables.contains(table);
 }
 
@@ -333,14 +379,14 @@ DatabaseFile::Found DatabaseFile::found(const QString& table, Found how)
     // Made inside a transaction, it is there only once that commits.
     if (sql::Transaction::isOpenOn(connection()))
         return how;
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     m_missingTables.remove(table);
     return how;
 }
 
 bool DatabaseFile::isOpen() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     const QSqlDatabase* const main = held();
     return main && main->isOpen();
 }
@@ -352,7 +398,7 @@ void DatabaseFile::noteMissing(const QString& table, const sql::Result& failure,
         return;
     bool isNew = false;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard<RankedMutex> lock(m_mutex);
         isNew = !m_missingTables.contains(table);
         m_missingTables.insert(table);
     }
@@ -397,6 +443,6 @@ void DatabaseFile::hold(QSqlDatabase* connection) const
 
 QMap<QString, QString> DatabaseFile::schema() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<RankedMutex> lock(m_mutex);
     return m_schema;
 }

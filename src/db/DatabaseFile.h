@@ -1,10 +1,10 @@
 #pragma once
 
+#include "context/LockOrder.h"
 #include "db/Connections.h"
 #include "db/Table.h"
 
 #include <QMap>
-#include <QMutex>
 #include <QSet>
 #include <QVariant>
 
@@ -23,6 +23,31 @@ public:
     static DatabaseFile& duu();
     static DatabaseFile& agent();
     static DatabaseFile& allUsers();
+    /// The file of a pooled connection's kind (DBThreadKind); any other value counts as basicInfo.db.
+    static DatabaseFile& ofKind(int kind);
+
+    /// What became of the files after a fault that opening a file again sets right.
+    struct Mending
+    {
+        enum Outcome {
+            Mended,        ///< Opened again, or found so by another: what met the fault may run once more.
+            AccountClosed, ///< The period's account is no longer the open one: nothing was touched.
+            FolderGone,    ///< The account's folder is gone: nothing is made or stored until it is back.
+        };
+        Outcome outcome = Mended;
+        QString folder; ///< The folder that is gone.
+    };
+    /// The one road by which a fault of a file is set right, whichever connection met it: opens again each file of the
+    /// account period's that was moved, removed, replaced, or opened read-only and writable now, lets go of the files
+    /// whose folder is gone, and opens them again once it is back. One caller at a time, in the opening turn; never
+    /// while this thread holds a use of the connections. Defined with the openers.
+    static Mending mendFiles(quint64 period);
+
+    /// What a connection getter does first, unless this thread holds the opening turn, a set-up or a use of the
+    /// connections (then it is left to the next getter called outside of them, or to the worker's next request): mends
+    /// the files after a fault that a connection met, or while a file waits for its folder, and makes the tables that
+    /// a file misses. Costs two atomic loads while all is well.
+    static void upkeep();
 
     /// The absolute path that this file has in a folder.
     QString pathIn(const QString& folder) const;
@@ -51,9 +76,20 @@ public:
     /// Whether any file waits for its folder so, as a cheap test before each request.
     static bool isAnyAwaitingItsFolder();
 
+    /// Told by a getter that finds no file at the path where this file is open: it was removed, which the next
+    /// upkeep mends; a request that met it runs once more there.
+    void noteMissingAt(const QString& path);
+    /// Whether the file is open, its main connection at the path.
+    bool isOpenAt(const QString& path) const;
+
+    /// Opens the file again in its folder, which exists, and makes its tables, on the road that mends the files: made
+    /// anew where the file is missing, never the folder. No statement of another thread runs meanwhile, and no set-up.
+    void reopenIn(const QString& folder, void (*makeTables)());
+
     /// The main connection on the thread that opened it. Any other thread gets a connection of its own to the same
     /// file, since two threads on one connection crash. Invalid while the context holds no main connection, and for a
-    /// file of another account than the one open (OpenAccount), or than the one whose request the thread carries out.
+    /// file of another account than the one open (OpenAccount). A thread that carries out a request of an earlier
+    /// account gets a connection of its own to that account's file, when it is there.
     QSqlDatabase connection();
 
     /// Replaces the schema cache. It is not kept up to date: a table created afterwards is missing from it.
@@ -81,8 +117,7 @@ public:
     /// The same for a table that could not be made for that failure, which is logged at ERROR from the origin unless
     /// it is logged already, or the table failed before: one table is told once.
     void noteMissing(const QString& table, const sql::Result& failure, sql::Origin origin = sql::Origin::here());
-    /// Runs the set-up of every open file that misses a table, unless this thread sets up a file or writes in a
-    /// transaction: then the table is made before a later connection is handed out. Called by every connection getter.
+    /// Runs the set-up of every open file that misses a table. Called by upkeep, under its conditions.
     static void makeMissingTables();
 
     /// Absent: this call made it. Present: it was there, or another connection made it meanwhile. Missing: it is not
@@ -117,20 +152,20 @@ private:
     const Setter m_setter;
     const bool m_isOfAnAccount; ///< It lies in an account's folder, unlike UserInfo.db.
 
-    mutable QMutex m_mutex;
-    /// Replaces a main connection that SQLite opened read-only on a file that takes writes now, when it is this
-    /// thread's and this thread holds no connection use.
-    void reopenWritableOnItsThread();
+    /// A connection of this thread's own to the file in an earlier account's folder, when it is there.
+    QSqlDatabase connectionInEarlierAccount(const QString& folder);
 
-    QSqlDatabase m_main;
+    mutable RankedMutex m_mutex{LockRank::FileState, "a database file's state"};
+    QSqlDatabase m_main VELMORA_GUARDED_BY(m_mutex);
     std::atomic<bool> m_isMainReadOnly{false}; ///< Read without the mutex, as a cheap test.
-    ConnectionSet m_otherThreads;
-    QMap<QString, QString> m_schema; ///< The CREATE texts by table.
-    FileIdentity m_identity;         ///< Of the file that the main connection opened.
-    QString m_folder;                ///< Where it lies, absolute and clean.
-    QString m_awaitedFolder;         ///< Where it was when its folder went.
-    quint64 m_awaitedInPeriod = 0;
-    void (*m_makeTables)() = nullptr;
-    QSet<QString> m_missingTables;              ///< Each logged once, when it went missing.
-    std::atomic<bool> m_isMissingTables{false}; ///< Its set-up is due again.
+    /// Every other connection to the file: one for each thread, at the path of the account that it serves.
+    ConnectionSet m_otherThreads VELMORA_GUARDED_BY(m_mutex);
+    QMap<QString, QString> m_schema VELMORA_GUARDED_BY(m_mutex); ///< The CREATE texts by table.
+    FileIdentity m_identity VELMORA_GUARDED_BY(m_mutex);         ///< Of the file that the main connection opened.
+    QString m_folder VELMORA_GUARDED_BY(m_mutex);                ///< Where it lies, absolute and clean.
+    QString m_awaitedFolder VELMORA_GUARDED_BY(m_mutex);         ///< Where it was when its folder went.
+    quint64 m_awaitedInPeriod VELMORA_GUARDED_BY(m_mutex) = 0;
+    std::atomic<void (*)()> m_makeTables{nullptr};             ///< Set in the set-up, read by later set-ups.
+    QSet<QString> m_missingTables VELMORA_GUARDED_BY(m_mutex); ///< Each logged once, when it went missing.
+    std::atomic<bool> m_isMissingTables{false};                ///< Its set-up is due again.
 };

@@ -9,27 +9,18 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 
 #include <atomic>
 
 namespace {
 
-/// Never destroyed: the workers' threads outlive the static objects.
-struct Records
+/// The current record, replaced whole under the period's mutex and read whole without it. Never destroyed: the
+/// workers' threads outlive the static objects.
+std::shared_ptr<const OpenAccount::Record>& currentRecord()
 {
-    QMutex mutex;
-    std::shared_ptr<const OpenAccount::Record> current = std::make_shared<OpenAccount::Record>();
-};
-
-Records& records()
-{
-    static auto* const all = new Records;
-    return *all;
+    static auto* const record = new std::shared_ptr<const OpenAccount::Record>(std::make_shared<OpenAccount::Record>());
+    return *record;
 }
-
-using PeriodListener = void (*)(const std::shared_ptr<const OpenAccount::Record>&);
-std::atomic<PeriodListener> periodListener{nullptr};
 
 thread_local const OpenAccount::Binding* innermostBinding = nullptr;
 
@@ -60,9 +51,13 @@ QString OpenAccount::Record::pathOf(int kind) const
 
 std::shared_ptr<const OpenAccount::Record> OpenAccount::current()
 {
-    Records& all = records();
-    const QMutexLocker lock(&all.mutex);
-    return all.current;
+    return std::atomic_load(&currentRecord());
+}
+
+RankedMutex& OpenAccount::periodMutex()
+{
+    static auto* const mutex = new RankedMutex(LockRank::Period, "the account period");
+    return *mutex;
 }
 
 std::shared_ptr<const OpenAccount::Record> OpenAccount::ofThisThread()
@@ -112,22 +107,16 @@ void OpenAccount::opened(const QString& folder)
     const bool isAnother = !before->folder.isEmpty() && before->folder != record->folder;
     record->period = before->period + (isAnother ? 1 : 0);
 
-    // Another period may not begin while a request of the last one runs. The workers mark their queues first, so
-    // that what was queued before belongs to the last period, and what comes after to the new one.
+    // Another period may not begin while a request of the last one runs. The workers mark their queues in the same
+    // step as the record is replaced, so that what was queued before belongs to the last period, and what comes after
+    // to the new one, and a worker made meanwhile takes the one record or the other with its marks.
     std::unique_ptr<sql::ConnectionsIdle> idle;
-    if (isAnother) {
+    if (isAnother)
         idle = std::make_unique<sql::ConnectionsIdle>();
-        if (const PeriodListener listener = periodListener)
-            listener(record);
-    }
-    Records& all = records();
-    const QMutexLocker lock(&all.mutex);
-    all.current = std::move(record);
-}
-
-void OpenAccount::setPeriodListener(void (*listener)(const std::shared_ptr<const Record>& record))
-{
-    periodListener = listener;
+    const std::lock_guard<RankedMutex> lock(periodMutex());
+    if (isAnother)
+        markPeriod(record);
+    std::atomic_store(&currentRecord(), std::shared_ptr<const Record>(std::move(record)));
 }
 
 struct OpenAccount::Binding::Copies

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "context/GlobalData.h"
+#include "context/LockOrder.h"
 #include "context/UserConfig.h"
 
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 /// The account whose files were opened last: its folder, and copies of the paths record and of the current user taken
 /// on the host's thread when it was opened. This is the one record of an account's life that the library's threads
@@ -44,26 +46,41 @@ public:
     /// runs no statement. Takes new copies of the paths record and the current user; another folder than the last
     /// begins a new period, of which the listener is told.
     static void opened(const QString& folder);
-    /// Called with each new period's record, before the period begins, while no request runs.
-    static void setPeriodListener(void (*listener)(const std::shared_ptr<const Record>& record));
 
-    /// Binds this thread to an account while it lives: its pooled connections open at that account's paths, the read
-    /// getters answer only that account's files, and the context's account getters answer its copies. A record of an
-    /// earlier period binds to that account's files, which the pool opens again; their main connections are closed.
-    class Binding
+    /// Runs the call with the current record, while no account period can begin: whoever takes the record so and joins
+    /// the workers' queues meanwhile misses no period's mark.
+    template <typename Call>
+    static void withCurrent(Call call)
     {
-    public:
-        explicit Binding(std::shared_ptr<const Record> record);
-        ~Binding();
-        Binding(const Binding&) = delete;
-        Binding& operator=(const Binding&) = delete;
+        const std::lock_guard<RankedMutex> lock(periodMutex());
+        call(current());
+    }
 
-    private:
-        friend class OpenAccount;
-        struct Copies;
+    class Binding;
 
-        std::shared_ptr<const Record> m_record;
-        const Binding* const m_outer;
-        std::unique_ptr<Copies> m_copies; ///< Of its own, which the thread may change.
-    };
+private:
+    /// Held while a period is marked in the workers' queues and the record replaced.
+    static RankedMutex& periodMutex();
+    /// Posts into every worker's queue that the period of the record begins. Defined with the workers.
+    static void markPeriod(const std::shared_ptr<const Record>& record);
+};
+
+/// Binds this thread to an account while it lives: its pooled connections open at that account's paths, the read
+/// getters answer only that account's files, and the context's account getters answer its copies. A record of an
+/// earlier period binds to that account's files, which the pool opens again; their main connections are closed.
+class OpenAccount::Binding
+{
+public:
+    explicit Binding(std::shared_ptr<const Record> record);
+    ~Binding();
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+
+private:
+    friend class OpenAccount;
+    struct Copies;
+
+    std::shared_ptr<const Record> m_record;
+    const Binding* const m_outer;
+    std::unique_ptr<Copies> m_copies; ///< Of its own, which the thread may change.
 };

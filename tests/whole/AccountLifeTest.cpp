@@ -224,10 +224,9 @@ TEST_F(AccountLife, WritesQueuedWhenAnotherAccountOpensAreStoredInTheirOwnAccoun
 
         EXPECT_THAT(answered, IsEmpty());
         EXPECT_THAT(storedOfEachKind(), IsEmpty());
-        // What goes through the main connections of a's files, which are closed, fails as after a sign-out.
-        EXPECT_THAT(takeErrors(), UnorderedElementsAre(Holds("another account is open, the query is dropped"),
-                                                       Holds("database not open"), Holds("database not open"),
-                                                       Holds("database not open")));
+        // Only the query is dropped: what goes through the main connections of a's files, which are closed, is
+        // stored on connections of the worker's own, as the pooled writes are.
+        EXPECT_THAT(takeErrors(), ElementsAre(Holds("another account is open, the query is dropped")));
 
         // The next account's own requests are carried out as ever.
         requestOneOfEachKind(next);
@@ -236,8 +235,8 @@ TEST_F(AccountLife, WritesQueuedWhenAnotherAccountOpensAreStoredInTheirOwnAccoun
         EXPECT_THAT(takeErrors(), IsEmpty());
 
         signIn("a");
-        EXPECT_THAT(storedOfEachKind(),
-                    ElementsAre("message|a", "contact|a", "ding|a", "session|queued-a", "unread|unread-a"));
+        EXPECT_THAT(storedOfEachKind(), ElementsAre("message|a", "contact|a", "ding|a", "session|atonce-a",
+                                                    "session|queued-a", "unread|unread-a", "duu|a", "agent|a"));
         DB::closeAllDB();
         for (const QString& account : {QString("a"), next})
             QDir(baseFolder() + '/' + account).removeRecursively();

@@ -189,21 +189,21 @@ TEST_F(BehindALock, OpeningAnAccountWaitsOnceForALockedFileAndLeavesItClosed)
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
-TEST_F(BehindALock, ADirectSaveIntoARemovedFileIsToldOnceAndMakesNoFile)
+TEST_F(BehindALock, ADirectSaveIntoARemovedFileIsToldOnceAndStoredInTheFileMadeAnew)
 {
     worker->batchSaveMessage(numberedMessages("chat", 0, 2));
     awaitWorker(worker);
     ASSERT_TRUE(QFile::remove(accountFile("localDataNew.db")));
 
+    // The host's thread, which never opened a pooled connection to the file, finds it gone: told once, and opened
+    // anew with its tables on the road that the workers take, before the batch begins.
     DBMessage::saveMessage(numberedMessages("chat", 2, 2));
-    // The file refuses every write alike: the batch ends at its first row.
-    EXPECT_THAT(takeErrors(), ElementsAre(Holds("保存消息失败.msgid=2")));
-    EXPECT_FALSE(QFile::exists(accountFile("localDataNew.db")));
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("was moved or removed")));
 
-    // The next worker request opens the file anew, with its tables.
     worker->batchSaveMessage(numberedMessages("chat", 4, 2));
     awaitWorker(worker);
-    EXPECT_THAT(messageSql("SELECT id FROM msgrecord_chat"), ElementsAre("4", "5"));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(messageSql("SELECT id FROM msgrecord_chat"), ElementsAre("2", "3", "4", "5"));
 }
 
 TEST_F(BehindALock, AMountThatRefusesLocksIsToldAsSuch)

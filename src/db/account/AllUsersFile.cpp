@@ -2,7 +2,6 @@
 #include "context/CommonFun.h"
 #include "db/CAllUserInfoDB.h"
 #include "db/DatabaseFile.h"
-#include "db/account/Reopening.h"
 #include "db/account/SharedTables.h"
 
 namespace {
@@ -18,7 +17,6 @@ const Table kUsers{
 
 bool CAllUserInfoDB::openDB()
 {
-    armReopening();
     DatabaseFile& file = DatabaseFile::allUsers();
     file.close();
 

@@ -12,7 +12,6 @@
 #include "db/OpenAccount.h"
 #include "db/SessionDBManager.h"
 #include "db/account/BasicInfoSource.h"
-#include "db/account/Reopening.h"
 #include "db/account/SharedTables.h"
 #include "db/message/DBMsgRecord.h"
 #include "db/sql/HeldFile.h"
@@ -38,7 +37,6 @@ std::optional<QString> accountFolder(const QString& accountId, const QString& ba
         VELMORA_LOG(Error) << "refused to open the files of the account id \"" << accountId << "\"";
         return std::nullopt;
     }
-    armReopening();
     const QString folder = (baseFolder.isEmpty() ? CommonFun::getEnvFilesFolder() : baseFolder) + '/' + accountId;
     if (!OpenAccount::isNamedByThePathsRecord(folder))
         return std::nullopt;

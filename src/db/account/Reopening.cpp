@@ -1,5 +1,5 @@
-// Opening an account's files again after a fault: the road of an opening, taken by whichever worker finds the fault.
-#include "db/account/Reopening.h"
+// Opening an account's files again after a fault: the road of an opening, taken by whichever thread finds the fault
+// first.
 
 #include "context/Log.h"
 #include "db/AgentDBManager.h"
@@ -12,7 +12,6 @@
 #include "db/SessionDBManager.h"
 #include "db/message/DBMsgRecord.h"
 #include "db/sql/ConnectionUse.h"
-#include "db/workers/DBWorker.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,19 +61,11 @@ bool isFolder(const QString& path)
 }
 
 /// Opens the file again in its folder, which exists: made anew with its tables where the file is missing.
-void reopenIn(const Reopening& reopening, const QString& folder)
+void reopenFile(const Reopening& reopening, const QString& folder)
 {
     DatabaseFile& file = reopening.file();
-    const QString path = file.pathIn(folder);
-    VELMORA_LOG(Info) << " reopen: " << QDir::toNativeSeparators(path) << " is opened again";
-    // No statement runs on any file until the file is whole again with its tables, as while an account opens.
-    const sql::ConnectionsIdle idle;
-    // Never the folder: one that went with its disk would be made again below the mount point.
-    if (!ensureDatabaseFile(path) || !file.openIn(folder))
-        return;
-    // The pooled connections on the file that was there open again at their next use, on their own thread.
-    noteFilesReopened();
-    reopening.makeTables();
+    VELMORA_LOG(Info) << " reopen: " << QDir::toNativeSeparators(file.pathIn(folder)) << " is opened again";
+    file.reopenIn(folder, reopening.makeTables);
 }
 
 /// Lets go of every connection to the file, whose folder is gone, so that its disk can go too.
@@ -87,7 +78,9 @@ void letGo(DatabaseFile& file, const QString& folder, quint64 period)
     noteFilesReopened();
 }
 
-DBWorker::Mending mend(quint64 period)
+} // namespace
+
+DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
 {
     // The wait for idle connections would wait for this thread's own statement.
     if (sql::ConnectionUse::isHeldOnThisThread())
@@ -100,7 +93,7 @@ DBWorker::Mending mend(quint64 period)
     DatabaseFile& basicInfo = DatabaseFile::basicInfo();
     const bool isOpen = basicInfo.openFolder() == account->folder || !basicInfo.awaitedFolder(period).isEmpty();
     if (account->period != period || !isOpen)
-        return {DBWorker::Mending::AccountClosed, {}};
+        return {Mending::AccountClosed, {}};
 
     QString goneFolder;
     for (const Reopening& reopening : kFiles) {
@@ -108,7 +101,7 @@ DBWorker::Mending mend(quint64 period)
         const QString awaited = file.awaitedFolder(period);
         if (!awaited.isEmpty()) {
             if (isFolder(awaited))
-                reopenIn(reopening, awaited);
+                reopenFile(reopening, awaited);
             else if (reopening.isOfAnAccount)
                 goneFolder = awaited;
             continue;
@@ -122,7 +115,7 @@ DBWorker::Mending mend(quint64 period)
         if (file.movedPath().isEmpty() && !file.isWritableAgain())
             continue;
         if (isFolder(folder)) {
-            reopenIn(reopening, folder);
+            reopenFile(reopening, folder);
             continue;
         }
         letGo(file, folder, period);
@@ -131,12 +124,5 @@ DBWorker::Mending mend(quint64 period)
     }
     if (goneFolder.isEmpty())
         return {};
-    return {DBWorker::Mending::FolderGone, goneFolder};
-}
-
-} // namespace
-
-void armReopening()
-{
-    DBWorker::setMender(&mend);
+    return {Mending::FolderGone, goneFolder};
 }

@@ -4,6 +4,7 @@
 #include "db/message/TypeMapping.h"
 
 #include <QDomDocument>
+#include <QMutex>
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "db/sql/ConnectionUse.h"
 
+#include "context/LockOrder.h"
+
 #include <QReadWriteLock>
 
 namespace sql {
@@ -27,8 +29,11 @@ ConnectionUse::ConnectionUse(Scope scope)
     if (m_scope == Scope::Request)
         ++requestsOfThisThread;
     ++usesOfThisThread;
-    if (m_locks)
-        lock().lockForRead();
+    if (!m_locks)
+        return;
+    lockorder::taking(LockRank::Connections, "a use of the connections", &lock());
+    lock().lockForRead();
+    lockorder::taken(LockRank::Connections, "a use of the connections", &lock());
 }
 
 ConnectionUse::~ConnectionUse()
@@ -36,8 +41,10 @@ ConnectionUse::~ConnectionUse()
     if (m_scope == Scope::Request)
         --requestsOfThisThread;
     --usesOfThisThread;
-    if (m_locks)
-        lock().unlock();
+    if (!m_locks)
+        return;
+    lockorder::released(&lock());
+    lock().unlock();
 }
 
 bool ConnectionUse::isHeldOnThisThread()
@@ -55,13 +62,17 @@ ConnectionsIdle::ConnectionsIdle()
     if (idleHeldHere++ > 0)
         return;
     Q_ASSERT(usesOfThisThread == 0);
+    lockorder::taking(LockRank::Connections, "the connections held idle", &lock());
     lock().lockForWrite();
+    lockorder::taken(LockRank::Connections, "the connections held idle", &lock());
 }
 
 ConnectionsIdle::~ConnectionsIdle()
 {
-    if (--idleHeldHere == 0)
-        lock().unlock();
+    if (--idleHeldHere > 0)
+        return;
+    lockorder::released(&lock());
+    lock().unlock();
 }
 
 bool ConnectionsIdle::isHeldOnThisThread()

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <QVariant>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +21,8 @@ namespace sql {
 namespace {
 
 thread_local MovedFileWatch* watching = nullptr;
+
+std::atomic<bool> faultNoted{false};
 
 sqlite3* handleOf(const QSqlDriver* driver)
 {
@@ -117,16 +120,42 @@ Result failureOf(const QSqlError& error, const QSqlDriver* driver)
 {
     sqlite3* const connection = handleOf(driver);
     const Result failure = Result::failure(withSystemCause(error, connection), error.nativeErrorCode().toInt());
+    // Whatever the failure: a file that was replaced may fail as read-only, as no database, or otherwise.
+    const char* what = nullptr;
+    if (hasMoved(connection))
+        what = "was moved or removed";
+    else if (isWritableAgain(connection))
+        what = "could only be read when it was opened and takes writes now";
+    if (!what)
+        return failure;
+    faultNoted.store(true, std::memory_order_release);
     if (!watching)
         return failure;
-    // Whatever the failure: a file that was replaced may fail as read-only, as no database, or otherwise.
-    if (hasMoved(connection))
-        watching->see(pathOf(connection), "was moved or removed", error.text());
-    else if (isWritableAgain(connection))
-        watching->see(pathOf(connection), "could only be read when it was opened and takes writes now", error.text());
-    else
-        return failure;
+    watching->see(pathOf(connection), what, error.text());
     return failure.asLogged();
+}
+
+void noteMissingFile(const QString& path)
+{
+    faultNoted.store(true, std::memory_order_release);
+    const QString detail = QDir::toNativeSeparators(path) + " is not there";
+    if (watching) {
+        watching->see(path, "was moved or removed", detail);
+        return;
+    }
+    // Told here, since no statement fails for it: the next connection handed out outside a statement mends it.
+    VELMORA_LOG(Error) << " sql::failureOf,ERROR: the file was moved or removed, it is opened again，数据库错误:"
+                       << detail;
+}
+
+bool isFaultNoted()
+{
+    return faultNoted.load(std::memory_order_acquire);
+}
+
+void takeNotedFault()
+{
+    faultNoted.store(false, std::memory_order_release);
 }
 
 void afterWrite(const QSqlDriver* driver)
@@ -135,9 +164,11 @@ void afterWrite(const QSqlDriver* driver)
         return;
     sqlite3* const connection = handleOf(driver);
     // Inside a transaction nothing is committed yet: the COMMIT is the write that counts.
-    if (connection && sqlite3_get_autocommit(connection) && hasMoved(connection))
-        watching->see(pathOf(connection), "was moved or removed while it was written",
-                      QStringLiteral("committed into the file that went"));
+    if (!connection || !sqlite3_get_autocommit(connection) || !hasMoved(connection))
+        return;
+    faultNoted.store(true, std::memory_order_release);
+    watching->see(pathOf(connection), "was moved or removed while it was written",
+                  QStringLiteral("committed into the file that went"));
 }
 
 bool isReadOnly(const QSqlDriver* driver)

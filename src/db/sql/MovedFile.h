@@ -28,6 +28,7 @@ public:
 private:
     friend Result failureOf(const QSqlError& error, const QSqlDriver* driver);
     friend void afterWrite(const QSqlDriver* driver);
+    friend void noteMissingFile(const QString& path);
 
     void see(const QString& path, const char* what, const QString& detail);
 
@@ -35,8 +36,18 @@ private:
     bool m_hasSeenMove = false;
 };
 
-/// What a failed statement on the driver answers. Outside a watch, it is the driver's error text.
+/// What a failed statement on the driver answers. Outside a watch, it is the driver's error text. A failure that
+/// opening the file again sets right is noted for the files' owner, whichever thread met it (isFaultNoted).
 Result failureOf(const QSqlError& error, const QSqlDriver* driver);
+
+/// Told by a connection getter that finds no file at the path of a file that is open: noted as a fault, and seen by
+/// this thread's watch as a removed file, so that its request runs once more when the file is there again.
+void noteMissingFile(const QString& path);
+
+/// Whether a connection of any thread met a fault that opening its file again sets right, since the last take.
+bool isFaultNoted();
+/// Clears it, for the one who mends the files.
+void takeNotedFault();
 
 /// Told of every write that succeeded. One that committed, by itself or as a COMMIT, into a file that is no longer at
 /// its path is seen by the watch.

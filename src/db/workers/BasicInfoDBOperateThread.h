@@ -23,7 +23,6 @@ class BasicInfoDBOperateThread : public DBWorker
 
 public:
     BasicInfoDBOperateThread();
-    ~BasicInfoDBOperateThread() override { stopThread(); }
 
     /// The first worker that the context had; null while there is no context.
     static BasicInfoDBOperateThread* instance();

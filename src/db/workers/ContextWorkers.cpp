@@ -2,6 +2,7 @@
 #include "context/CommonFun.h"
 #include "context/GlobalData.h"
 #include "db/DBConnectPool.h"
+#include "db/sql/ConnectionUse.h"
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
@@ -92,4 +93,12 @@ void CommonFun::releaseDBConnectPool()
 {
     if (GlobalData* const context = getGlobalData())
         context->releaseDBConnectPool();
+}
+
+void GlobalData::awaitRequests()
+{
+    DBWorker::carryOutQueued();
+    DBWorker::tellWhatWaitsForAnApplication();
+    // Stores called directly on other threads.
+    const sql::ConnectionsIdle idle;
 }

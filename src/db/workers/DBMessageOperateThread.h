@@ -14,7 +14,6 @@ class DBMessageOperateThread : public DBWorker
 
 public:
     DBMessageOperateThread();
-    ~DBMessageOperateThread() override { stopThread(); }
 
     /// The first worker that the context had; null while there is no context.
     static DBMessageOperateThread* instance();

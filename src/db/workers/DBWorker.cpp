@@ -29,8 +29,8 @@ constexpr int kApplicationThreadWaitMs = 30'000;
 /// Every worker ever made. Never destroyed: the workers' threads outlive the statics.
 struct Workers
 {
-    QMutex mutex;
-    std::vector<DBWorker*> all;
+    RankedMutex mutex{LockRank::WorkerRegistry, "the list of workers"};
+    std::vector<DBWorker*> all VELMORA_GUARDED_BY(mutex);
 };
 
 Workers& workers()
@@ -42,7 +42,7 @@ Workers& workers()
 std::vector<DBWorker*> everyWorker()
 {
     Workers& registry = workers();
-    const QMutexLocker lock(&registry.mutex);
+    const std::lock_guard<RankedMutex> lock(registry.mutex);
     return registry.all;
 }
 
@@ -120,40 +120,31 @@ private:
 /// The worker whose queued request this thread delivers.
 thread_local const DBWorker* delivering = nullptr;
 
-std::atomic<DBWorker::Mender> currentMender{nullptr};
-
-/// What the context runs when it is unregistered or destroyed.
-void carryOutForTheContext()
-{
-    DBWorker::carryOutQueued();
-    DBWorker::tellWhatWaitsForAnApplication();
-    // Stores called directly on other threads.
-    const sql::ConnectionsIdle idle;
-}
-
 } // namespace
 
 DBWorker::DBWorker(QObject* parent) : QObject(parent)
 {
     finishWorkersAtExit(ExitRegistration::WorkerMade);
-    OpenAccount::setPeriodListener(&DBWorker::markPeriod);
-    GlobalData::setRequestsAwaiter(&carryOutForTheContext);
-    m_queuedAccount = OpenAccount::current();
-    Workers& registry = workers();
-    const QMutexLocker lock(&registry.mutex);
-    registry.all.push_back(this);
+    // In one step with the marks of a period that begins: the worker takes the record before, and its queue is
+    // marked, or the record after.
+    OpenAccount::withCurrent([this](std::shared_ptr<const OpenAccount::Record> account) {
+        m_queuedAccount = std::move(account);
+        Workers& registry = workers();
+        const std::lock_guard<RankedMutex> lock(registry.mutex);
+        registry.all.push_back(this);
+    });
 }
 
 DBWorker::~DBWorker()
 {
+    {
+        const std::lock_guard<RankedMutex> lock(m_threadMutex);
+        if (m_thread.isRunning() && QThread::currentThread() != &m_thread)
+            stopThread();
+    }
     Workers& registry = workers();
-    const QMutexLocker lock(&registry.mutex);
+    const std::lock_guard<RankedMutex> lock(registry.mutex);
     registry.all.erase(std::remove(registry.all.begin(), registry.all.end(), this), registry.all.end());
-}
-
-void DBWorker::setMender(Mender mender)
-{
-    currentMender = mender;
 }
 
 void DBWorker::carryOutQueued()
@@ -169,7 +160,7 @@ void DBWorker::finishAll()
     carryOutQueues(all);
     tellWhatWaitsForAnApplication();
     for (DBWorker* worker : all) {
-        const QMutexLocker lock(&worker->m_threadMutex);
+        const std::lock_guard<RankedMutex> lock(worker->m_threadMutex);
         if (worker->m_thread.isRunning() && QThread::currentThread() != &worker->m_thread)
             worker->stopThread();
     }
@@ -195,7 +186,7 @@ void DBWorker::pauseThreads()
 {
     paused = true;
     for (DBWorker* worker : everyWorker()) {
-        const QMutexLocker lock(&worker->m_threadMutex);
+        const std::lock_guard<RankedMutex> lock(worker->m_threadMutex);
         if (worker->thread() == &worker->m_thread && QThread::currentThread() != &worker->m_thread)
             worker->stopThread();
     }
@@ -207,7 +198,7 @@ void DBWorker::resumeThreads()
         return;
     paused = false;
     for (DBWorker* worker : everyWorker()) {
-        const QMutexLocker lock(&worker->m_threadMutex);
+        const std::lock_guard<RankedMutex> lock(worker->m_threadMutex);
         if (worker->m_isServing && worker->thread() == &worker->m_thread)
             worker->m_thread.start();
     }
@@ -217,7 +208,7 @@ void DBWorker::startServing()
 {
     if (m_isServing)
         return;
-    const QMutexLocker lock(&m_threadMutex);
+    const std::lock_guard<RankedMutex> lock(m_threadMutex);
     if (m_isServing.exchange(true))
         return;
     if (thread() == &m_thread && QCoreApplication::instance() && !paused && !ending)
@@ -289,10 +280,10 @@ void DBWorker::stayWithTheApplication()
         moveToThread(application->thread());
 }
 
-void DBWorker::markPeriod(const std::shared_ptr<const OpenAccount::Record>& account)
+void OpenAccount::markPeriod(const std::shared_ptr<const Record>& account)
 {
     Workers& registry = workers();
-    const QMutexLocker lock(&registry.mutex);
+    const std::lock_guard<RankedMutex> lock(registry.mutex);
     for (DBWorker* worker : registry.all)
         worker->postMark(new PeriodBegins(account));
 }
@@ -344,18 +335,20 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
     Run run = Run::Dropped;
     QString heldFile;
     {
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard<RankedMutex> lock(m_mutex);
         const RunningOn running(m_runningOn);
         if (DatabaseFile::isAnyAwaitingItsFolder() && !isFolderBack(kind))
             return;
+        // A fault that another thread met is mended, and a missing table made, before the request takes its use of
+        // the connections: neither may wait while one is held.
+        DatabaseFile::upkeep();
         const sql::HeldFileWatch held;
         quint64 period = 0;
         run = runOnce(kind, invoke, request, period);
-        const Mender mend = currentMender;
-        if (run == Run::FileMoved && mend) {
+        if (run == Run::FileMoved) {
             // The fault was told. The file is opened again, unless another worker did so first, and the request run
             // there once more, if its account is still the open one: a second failure is logged by the statement.
-            const Mending mending = mend(period);
+            const Mending mending = DatabaseFile::mendFiles(period);
             if (mending.outcome == Mending::AccountClosed)
                 logDropped("its account is no longer open, the request is dropped");
             run = Run::Dropped;
@@ -383,10 +376,7 @@ void DBWorker::carryOut(Kind kind, Invoke invoke, void* request, Invoke answer, 
 
 bool DBWorker::isFolderBack(Kind kind)
 {
-    const Mender mend = currentMender;
-    if (!mend)
-        return true;
-    const Mending mending = mend(OpenAccount::current()->period);
+    const Mending mending = DatabaseFile::mendFiles(OpenAccount::current()->period);
     // A query still answers, from files that it cannot read.
     if (mending.outcome != Mending::FolderGone || kind == Kind::Query)
         return true;
@@ -466,7 +456,7 @@ void DBWorker::awaitQueue(const Drain& drain)
     // A request made on another thread directly, or the retry of one, runs under the mutex. This thread's own is not
     // waited for.
     if (m_runningOn != QThread::currentThread()) {
-        const QMutexLocker wait(&m_mutex);
+        const std::lock_guard<RankedMutex> wait(m_mutex);
     }
 }
 

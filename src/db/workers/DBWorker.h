@@ -1,14 +1,16 @@
 #pragma once
 
+#include "context/LockOrder.h"
+#include "db/DatabaseFile.h"
 #include "db/OpenAccount.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QThread>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -38,24 +40,10 @@ class DBWorker : public QObject
 
 public:
     /// What became of the files after a request met one that opening it again sets right.
-    struct Mending
-    {
-        enum Outcome {
-            Mended,        ///< Opened again, or found so by another: the request runs once more.
-            AccountClosed, ///< The request's account is no longer the open one: nothing was touched.
-            FolderGone,    ///< The account's folder is gone: nothing is made or stored until it is back.
-        };
-        Outcome outcome = Mended;
-        QString folder; ///< The folder that is gone.
-    };
-    /// Sets the files right for the requests of an account period, one caller at a time.
-    using Mender = Mending (*)(quint64 period);
+    using Mending = DatabaseFile::Mending;
 
+    /// Stops the thread of its own, after the request that runs.
     ~DBWorker() override;
-
-    /// The mender that a request whose file moved calls, and each request while a file waits for its folder. The
-    /// openers give it; without one nothing is opened again.
-    static void setMender(Mender mender);
 
     /// Has every worker carry out the writes queued so far, each within the busy timeout, and drop the queued queries;
     /// then waits for a request or retry that runs. A request that this very thread is carrying out is not waited for.
@@ -92,10 +80,8 @@ protected:
     Qt::ConnectionType requestConnection() const { return m_requestConnection; }
 
     /// Moves the worker to a thread of its own, which runs from its first request on, while an application object
-    /// exists.
+    /// exists. The worker stops it when it is destroyed.
     void startThread();
-    /// Waits for the request that runs. A worker that has started its thread calls this in its destructor.
-    void stopThread();
     /// For a worker without a thread of its own: it lives on the application's thread, which outlasts every other;
     /// with no application object it carries its requests out on the thread that makes them.
     void stayWithTheApplication();
@@ -132,10 +118,10 @@ protected:
     template <typename Worker>
     static Worker* firstOf(Worker* (*current)())
     {
-        static QBasicMutex mutex;
+        static RankedMutex mutex{LockRank::FirstWorker, "the first worker of a kind"};
         static Worker* first = nullptr;
 
-        const QMutexLocker lock(&mutex);
+        const std::lock_guard<RankedMutex> lock(mutex);
         if (!first)
             first = current();
         return first;
@@ -144,6 +130,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    friend class OpenAccount;
+
+    /// Waits for the request that runs, and for the thread of its own to end.
+    void stopThread();
+
     /// Connected directly to every signal of the worker: runs on the thread that makes the request.
     Q_INVOKABLE void takeRequest();
 
@@ -179,8 +170,6 @@ private:
         bool isOnTheApplicationsThread = false; ///< Which may be waiting for the calling thread.
     };
 
-    /// Posts into every worker's queue that an account period begins.
-    static void markPeriod(const std::shared_ptr<const OpenAccount::Record>& account);
     /// Posts a mark of the worker's own into its queue.
     void postMark(QEvent* mark);
 
@@ -192,9 +181,9 @@ private:
     /// destroyed its thread-local objects, the database layer's among them, and can carry out no more requests.
     void handOverTheQueue();
 
-    QMutex m_mutex;
+    RankedMutex m_mutex{LockRank::WorkerRequest, "a worker's request"};
     QThread m_thread;
-    QMutex m_threadMutex;                 ///< Starts and stops the thread of its own.
+    RankedMutex m_threadMutex{LockRank::WorkerThread, "a worker's thread"}; ///< Starts and stops the thread of its own.
     std::atomic<bool> m_isServing{false}; ///< Since the first request, or since the context handed it out.
     Qt::ConnectionType m_requestConnection = Qt::AutoConnection;
     /// The account of the requests that the queue delivers now.

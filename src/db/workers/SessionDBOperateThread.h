@@ -10,7 +10,6 @@ class SessionDBOperateThread : public DBWorker
 
 public:
     explicit SessionDBOperateThread(QObject* parent = nullptr);
-    ~SessionDBOperateThread() override { stopThread(); }
 
     /// The first worker that the context had; null while there is no context.
     static SessionDBOperateThread* instance();
