@@ -1,5 +1,7 @@
 #include "db/sql/DirectStatement.h"
 
+#include "db/sql/MovedFile.h"
+
 #include <QCoreApplication>
 
 #include <sqlite3.h>
@@ -35,7 +37,7 @@ bool DirectStatement::isPrepared()
     if (m_isPrepareDue) {
         m_isPrepareDue = false;
         if (!m_connection) {
-            m_prepared = Result::failure(QStringLiteral("database not open"));
+            m_prepared = notOpen();
             return false;
         }
         kept::take(m_connection, m_text, &m_statement);
@@ -61,7 +63,7 @@ bool DirectStatement::isPrepared()
     }
     // Its own thread closed the connection under it.
     if (m_prepared && !m_statement)
-        m_prepared = Result::failure(QStringLiteral("database not open"));
+        m_prepared = notOpen();
     return m_prepared;
 }
 

@@ -1,5 +1,6 @@
 #include "db/sql/KeptStatements.h"
 
+#include "context/LockOrder.h"
 #include "db/sql/WriteTurn.h"
 
 #include <QHash>
@@ -29,7 +30,7 @@ struct OfAConnection
 /// Never destroyed: the workers' threads outlive the static objects.
 struct Registry
 {
-    std::mutex mutex;
+    RankedMutex mutex{LockRank::KeptStatements, "the kept statements"};
     std::unordered_map<sqlite3*, OfAConnection> connections;
 };
 
@@ -56,7 +57,7 @@ void evictOldest(OfAConnection& kept)
 void take(sqlite3* connection, const QString& text, Slot* slot)
 {
     Registry& all = registry();
-    const std::lock_guard<std::mutex> lock(all.mutex);
+    const std::lock_guard<RankedMutex> lock(all.mutex);
     OfAConnection& kept = all.connections[connection];
     const auto found = kept.idle.find(text);
     if (found == kept.idle.end()) {
@@ -71,7 +72,7 @@ void take(sqlite3* connection, const QString& text, Slot* slot)
 void giveBack(sqlite3* connection, const QString& text, Slot* slot)
 {
     Registry& all = registry();
-    const std::lock_guard<std::mutex> lock(all.mutex);
+    const std::lock_guard<RankedMutex> lock(all.mutex);
     const auto found = all.connections.find(connection);
     // A close that came first has finalized the statement and set the slot to null.
     if (found == all.connections.end() || found->second.inUse.erase(slot) == 0 || !*slot)
@@ -89,7 +90,7 @@ void release(const QSqlDatabase& db)
     if (!connection)
         return;
     Registry& all = registry();
-    const std::lock_guard<std::mutex> lock(all.mutex);
+    const std::lock_guard<RankedMutex> lock(all.mutex);
     const auto found = all.connections.find(connection);
     if (found == all.connections.end())
         return;

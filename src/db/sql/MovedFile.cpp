@@ -148,6 +148,12 @@ void noteMissingFile(const QString& path)
                        << detail;
 }
 
+Result notOpen()
+{
+    const Result failure = Result::failure(QStringLiteral("database not open"));
+    return watching && watching->m_hasSeenMove ? failure.asLogged() : failure;
+}
+
 bool isFaultNoted()
 {
     return faultNoted.load(std::memory_order_acquire);

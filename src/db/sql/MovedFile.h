@@ -29,6 +29,7 @@ private:
     friend Result failureOf(const QSqlError& error, const QSqlDriver* driver);
     friend void afterWrite(const QSqlDriver* driver);
     friend void noteMissingFile(const QString& path);
+    friend Result notOpen();
 
     void see(const QString& path, const char* what, const QString& detail);
 
@@ -43,6 +44,10 @@ Result failureOf(const QSqlError& error, const QSqlDriver* driver);
 /// Told by a connection getter that finds no file at the path of a file that is open: noted as a fault, and seen by
 /// this thread's watch as a removed file, so that its request runs once more when the file is there again.
 void noteMissingFile(const QString& path);
+
+/// The failure of a statement on a connection that is not open. After this thread's watch saw its file moved or
+/// removed, it counts as told: the request runs once more.
+Result notOpen();
 
 /// Whether a connection of any thread met a fault that opening its file again sets right, since the last take.
 bool isFaultNoted();

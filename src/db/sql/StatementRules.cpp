@@ -27,7 +27,7 @@ StatementRules::StatementRules(const QSqlDatabase& db, const QString& text, Orig
         m_writer = Writer::of(m_driver);
     if (db.isOpen())
         return;
-    m_prepared = Result::failure(QStringLiteral("database not open"));
+    m_prepared = notOpen();
     // A write that cannot run is told, unless the transaction that it belongs to has told why already.
     if (!refusal() && !isRead(text))
         m_prepared = m_prepared.orLog("sql::Statement,ERROR:" + text.left(60), origin).asLogged();

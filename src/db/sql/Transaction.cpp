@@ -1,6 +1,7 @@
 #include "db/sql/Transaction.h"
 
 #include "db/sql/HeldFile.h"
+#include "db/sql/MovedFile.h"
 #include "db/sql/Statement.h"
 
 #include <QSqlDriver>
@@ -43,7 +44,7 @@ Transaction::Transaction(const QSqlDatabase& db, Origin origin) : m_db(db), m_dr
         m_firstFailure = outer->second.failures.size();
 
     if (!db.isOpen()) {
-        m_outcome = Result::failure(QStringLiteral("database not open"));
+        m_outcome = notOpen();
     } else if (m_isNested) {
         m_outcome = execute(db, "SAVEPOINT nested");
     } else {

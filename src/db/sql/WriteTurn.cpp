@@ -1,5 +1,7 @@
 #include "db/sql/WriteTurn.h"
 
+#include "context/LockOrder.h"
+
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -76,16 +78,16 @@ namespace {
 
 thread_local ThisThread thisThread;
 
-std::mutex& registryMutex()
+RankedMutex& registryMutex()
 {
-    static auto* const mutex = new std::mutex;
+    static auto* const mutex = new RankedMutex(LockRank::WriteTurns, "the registry of files' writers");
     return *mutex;
 }
 
 FileWriters* writersOf(const char* path)
 {
     static auto* const files = new std::map<std::string, FileWriters*>;
-    const std::lock_guard<std::mutex> lock(registryMutex());
+    const std::lock_guard<RankedMutex> lock(registryMutex());
     FileWriters*& file = (*files)[path];
     if (!file)
         file = new FileWriters;
@@ -95,7 +97,7 @@ FileWriters* writersOf(const char* path)
 BusyWait* registerBusyWait(const BusyWait& wait)
 {
     static auto* const waits = new std::map<sqlite3*, std::unique_ptr<BusyWait>>;
-    const std::lock_guard<std::mutex> lock(registryMutex());
+    const std::lock_guard<RankedMutex> lock(registryMutex());
     std::unique_ptr<BusyWait>& registered = (*waits)[wait.connection];
     registered = std::make_unique<BusyWait>(wait);
     return registered.get();
