@@ -1,0 +1,179 @@
+#include "context/AccountFolder.h"
+
+#include "context/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QMutex>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+/// Which folder a path names: the file system, and the inode within it.
+struct Identity
+{
+    quint64 fileSystem = 0;
+    quint64 inode = 0;
+
+    bool operator==(const Identity& other) const { return fileSystem == other.fileSystem && inode == other.inode; }
+};
+
+/// The identity of an open folder. False when it is no folder.
+bool identify(int descriptor, Identity& identity)
+{
+    struct stat status = {};
+    if (fstat(descriptor, &status) != 0 || !S_ISDIR(status.st_mode))
+        return false;
+    // A file system's own id outlives its device: a disk mounted again may come on another loop device.
+    struct statvfs fileSystem = {};
+    const bool hasOwnId = fstatvfs(descriptor, &fileSystem) == 0 && fileSystem.f_fsid != 0;
+    identity = {hasOwnId ? quint64(fileSystem.f_fsid) : quint64(status.st_dev), quint64(status.st_ino)};
+    return true;
+}
+
+/// A folder held open for as long as the object lives; -1 when there is none.
+class OpenFolder
+{
+public:
+    explicit OpenFolder(const QString& path)
+        : m_descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    OpenFolder(int parent, const QByteArray& name)
+        : m_descriptor(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW))
+    {
+    }
+    ~OpenFolder()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    Q_DISABLE_COPY_MOVE(OpenFolder)
+
+    int descriptor() const { return m_descriptor; }
+
+private:
+    const int m_descriptor;
+};
+
+/// The folders opened in this process, by their clean path. Held only to read or change the map.
+QMutex knownMutex;
+QMap<QString, Identity> known;
+
+bool knownIdentity(const QString& folder, Identity& identity)
+{
+    const QMutexLocker lock(&knownMutex);
+    const auto found = known.constFind(folder);
+    if (found == known.cend())
+        return false;
+    identity = *found;
+    return true;
+}
+
+bool isBelow(const QString& path, const QString& folder)
+{
+    return path == folder || (path.startsWith(folder) && (folder.endsWith('/') || path.at(folder.size()) == '/'));
+}
+
+/// Whether the open folder is the account's own one at that path.
+bool isOwn(const OpenFolder& open, const QString& folder)
+{
+    Identity own;
+    Identity found;
+    return open.descriptor() >= 0 && knownIdentity(folder, own) && identify(open.descriptor(), found) && found == own;
+}
+
+void tellGone(const QString& folder, const char* writer)
+{
+    VELMORA_LOG(Error) << writer << ": the account folder " << folder
+                       << " is gone or is another folder now; nothing is written in it";
+}
+
+} // namespace
+
+QString AccountFolder::cleaned(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+void AccountFolder::opened(const QString& folder)
+{
+    const QString path = cleaned(folder);
+    const OpenFolder open(path);
+    Identity identity;
+    if (open.descriptor() < 0 || !identify(open.descriptor(), identity)) {
+        VELMORA_LOG(Error) << "AccountFolder: the account folder " << path << " that was opened is not there";
+        return;
+    }
+    const QMutexLocker lock(&knownMutex);
+    known.insert(path, identity);
+}
+
+bool AccountFolder::isOwnPresent(const QString& folder)
+{
+    const QString path = cleaned(folder);
+    return isOwn(OpenFolder(path), path);
+}
+
+QString AccountFolder::holding(const QString& path)
+{
+    const QString clean = cleaned(path);
+    const QMutexLocker lock(&knownMutex);
+    QString holder;
+    for (auto folder = known.keyBegin(); folder != known.keyEnd(); ++folder) {
+        // The innermost, should one account's folder lie within another's.
+        if (isBelow(clean, *folder) && folder->size() > holder.size())
+            holder = *folder;
+    }
+    return holder;
+}
+
+bool AccountFolder::mayWrite(const QString& path, const char* writer)
+{
+    const QString holder = holding(path);
+    if (holder.isEmpty() || isOwnPresent(holder))
+        return true;
+    tellGone(holder, writer);
+    return false;
+}
+
+bool AccountFolder::makeBelow(const QString& folder, const char* writer)
+{
+    const QString path = cleaned(folder);
+    const QString holder = holding(path);
+    if (holder.isEmpty())
+        return QDir().mkpath(path);
+
+    // Each step is taken from the folder before it, held open: a step that is gone is not made again by its path.
+    auto open = std::make_unique<OpenFolder>(holder);
+    if (!isOwn(*open, holder)) {
+        tellGone(holder, writer);
+        return false;
+    }
+    const QStringList steps = path.mid(holder.size()).split('/', Qt::SkipEmptyParts);
+    for (const QString& step : steps) {
+        const QByteArray name = QFile::encodeName(step);
+        if (::mkdirat(open->descriptor(), name.constData(), 0777) != 0 && errno != EEXIST) {
+            VELMORA_LOG(Error) << writer << ": cannot make the folder " << path << ": "
+                               << QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        auto next = std::make_unique<OpenFolder>(open->descriptor(), name);
+        if (next->descriptor() < 0) {
+            VELMORA_LOG(Error) << writer << ": cannot make the folder " << path << ": "
+                               << QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        open = std::move(next);
+    }
+    return true;
+}
