@@ -1,6 +1,7 @@
 // Opening an account's files again after a fault: the road of an opening, taken by whichever thread finds the fault
 // first.
 
+#include "context/AccountFolder.h"
 #include "context/Log.h"
 #include "db/AgentDBManager.h"
 #include "db/CAllUserInfoDB.h"
@@ -55,9 +56,11 @@ const Reopening kFiles[] = {
      /*isOfAnAccount*/ false},
 };
 
-bool isFolder(const QString& path)
+/// Whether the file's folder is there: an account's own folder, of the identity that it had when it was opened, not
+/// a folder that a mount point or another program shows at its path.
+bool isFolderOf(const Reopening& reopening, const QString& path)
 {
-    return QFileInfo(path).isDir();
+    return reopening.isOfAnAccount ? AccountFolder::isOwnPresent(path) : QFileInfo(path).isDir();
 }
 
 /// Opens the file again in its folder, which exists: made anew with its tables where the file is missing.
@@ -100,7 +103,7 @@ DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
         DatabaseFile& file = reopening.file();
         const QString awaited = file.awaitedFolder(period);
         if (!awaited.isEmpty()) {
-            if (isFolder(awaited))
+            if (isFolderOf(reopening, awaited))
                 reopenFile(reopening, awaited);
             else if (reopening.isOfAnAccount)
                 goneFolder = awaited;
@@ -114,7 +117,7 @@ DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
         // Sound, or set right already by the worker that found it first.
         if (file.movedPath().isEmpty() && !file.isWritableAgain())
             continue;
-        if (isFolder(folder)) {
+        if (isFolderOf(reopening, folder)) {
             reopenFile(reopening, folder);
             continue;
         }

@@ -166,15 +166,21 @@ void takeNotedFault()
 
 void afterWrite(const QSqlDriver* driver)
 {
-    if (!watching)
-        return;
     sqlite3* const connection = handleOf(driver);
     // Inside a transaction nothing is committed yet: the COMMIT is the write that counts.
     if (!connection || !sqlite3_get_autocommit(connection) || !hasMoved(connection))
         return;
     faultNoted.store(true, std::memory_order_release);
-    watching->see(pathOf(connection), "was moved or removed while it was written",
-                  QStringLiteral("committed into the file that went"));
+    if (watching) {
+        watching->see(pathOf(connection), "was moved or removed while it was written",
+                      QStringLiteral("committed into the file that went"));
+        return;
+    }
+    // What a host's thread stored went into a file that is no longer at its path: told, and the next connection
+    // handed out outside a statement sets the file right.
+    VELMORA_LOG(Error) << " sql::failureOf,ERROR: the file " << QDir::toNativeSeparators(pathOf(connection))
+                       << " was moved or removed while it was written, what was committed may not be in the file at "
+                          "its path";
 }
 
 bool isReadOnly(const QSqlDriver* driver)
