@@ -15,18 +15,7 @@ namespace {
 
 const char* connectionPrefix(int kind)
 {
-    switch (kind) {
-    case DuuMsgThread:
-        return "DuuMsgThread";
-    case SessionMrgThread:
-        return "SessionMrgThread";
-    case MessageRecordThread:
-        return "MessageRecordThread";
-    case AgentMsgThread:
-        return "AgentMsgThread";
-    default:
-        return "BasicInfoThread";
-    }
+    return DatabaseFile::ofKind(kind).kind().poolPrefix;
 }
 
 /// Never destroyed: the workers' threads outlive the static objects.

@@ -40,70 +40,60 @@ std::atomic<bool> isAnyFileMissingTables{false};
 
 } // namespace
 
-// None of the six is ever destroyed: the workers' threads outlive the static objects.
+DatabaseFile& DatabaseFile::at(int index)
+{
+    // None of the six is ever destroyed: the workers' threads outlive the static objects.
+    static DatabaseFile* const* const files = [] {
+        auto** const all = new DatabaseFile*[kFileKindCount];
+        for (int row = 0; row < kFileKindCount; ++row)
+            all[row] = new DatabaseFile(kFileKinds[row]);
+        return all;
+    }();
+    return *files[index];
+}
 
 DatabaseFile& DatabaseFile::basicInfo()
 {
-    static auto* const file = new DatabaseFile("basicInfo.db", "VelmoraIMBasicInfo", &GlobalData::getBasicInfoDatabase,
-                                               &GlobalData::setBasicInfoDatabase);
-    return *file;
+    return at(kBasicInfoFile);
 }
 
 DatabaseFile& DatabaseFile::messages()
 {
-    static auto* const file = new DatabaseFile("localDataNew.db", "VelmoraIMMessageRecord",
-                                               &GlobalData::getMessageDatabase, &GlobalData::setMessageDatabase);
-    return *file;
+    return at(kMessagesFile);
 }
 
 DatabaseFile& DatabaseFile::sessions()
 {
-    static auto* const file = new DatabaseFile("sessionManager.db", "VelmoraIMSession", &GlobalData::getSessionDatabase,
-                                               &GlobalData::setSessionDatabase);
-    return *file;
+    return at(kSessionsFile);
 }
 
 DatabaseFile& DatabaseFile::duu()
 {
-    static auto* const file =
-        new DatabaseFile("duuInfo.db", "VelmoraIMDuu", &GlobalData::getDuuDatabase, &GlobalData::setDuuDatabase);
-    return *file;
+    return at(kDuuFile);
 }
 
 DatabaseFile& DatabaseFile::agent()
 {
-    static auto* const file = new DatabaseFile("agentDataNew.db", "VelmoraIMAgent", &GlobalData::getAgentDatabase,
-                                               &GlobalData::setAgentDatabase);
-    return *file;
+    return at(kAgentFile);
 }
 
 DatabaseFile& DatabaseFile::allUsers()
 {
-    static auto* const file = new DatabaseFile("UserInfo.db", "VelmoraIMUser", &GlobalData::getUserInfoDatabase,
-                                               &GlobalData::setUserInfoDatabase, /*isOfAnAccount*/ false);
-    return *file;
+    return at(kAllUsersFile);
 }
 
 DatabaseFile& DatabaseFile::ofKind(int kind)
 {
-    switch (kind) {
-    case DuuMsgThread:
-        return duu();
-    case SessionMrgThread:
-        return sessions();
-    case MessageRecordThread:
-        return messages();
-    case AgentMsgThread:
-        return agent();
-    default:
-        return basicInfo();
+    for (int row = 0; row < kFileKindCount; ++row) {
+        if (kFileKinds[row].poolKind == kind)
+            return at(row);
     }
+    return basicInfo();
 }
 
-DatabaseFile::DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter,
-                           bool isOfAnAccount)
-    : m_fileName(fileName), m_connectionPrefix(connectionPrefix), m_getter(getter), m_setter(setter),
-      m_isOfAnAccount(isOfAnAccount)
+DatabaseFile::DatabaseFile(const FileKind& kind)
+    : m_kind(kind), m_fileName(kind.fileName), m_connectionPrefix(kind.connectionPrefix), m_getter(kind.getter),
+      m_setter(kind.setter), m_isOfAnAccount(kind.isOfAnAccount)
 {
 }
 
@@ -338,7 +328,8 @@ void DatabaseFile::makeMissingTables()
     const std::lock_guard<RankedMutex> lock(settingUp());
     // Cleared before the files are looked at: a file that misses a table meanwhile sets it again.
     isAnyFileMissingTables = false;
-    for (DatabaseFile* file : {&basicInfo(), &messages(), &sessions(), &duu(), &agent(), &allUsers()}) {
+    for (int row = 0; row < kFileKindCount; ++row) {
+        DatabaseFile* const file = &at(row);
         void (*const makeTables)() = file->m_makeTables;
         if (!file->m_isMissingTables.exchange(false) || !makeTables || !file->isOpen())
             continue; // A file that was closed is set up at its next open.

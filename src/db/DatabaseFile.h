@@ -2,6 +2,7 @@
 
 #include "context/LockOrder.h"
 #include "db/Connections.h"
+#include "db/FileKind.h"
 #include "db/Table.h"
 
 #include <QMap>
@@ -25,6 +26,11 @@ public:
     static DatabaseFile& allUsers();
     /// The file of a pooled connection's kind (DBThreadKind); any other value counts as basicInfo.db.
     static DatabaseFile& ofKind(int kind);
+    /// The file of a row of kFileKinds.
+    static DatabaseFile& at(int index);
+
+    /// Its row of kFileKinds.
+    const FileKind& kind() const { return m_kind; }
 
     /// What became of the files after a fault that opening a file again sets right.
     struct Mending
@@ -137,8 +143,7 @@ private:
     using Getter = QSqlDatabase* (GlobalData::*)() const;
     using Setter = void (GlobalData::*)(QSqlDatabase*);
 
-    DatabaseFile(const char* fileName, const char* connectionPrefix, Getter getter, Setter setter,
-                 bool isOfAnAccount = true);
+    explicit DatabaseFile(const FileKind& kind);
 
     const QSqlDatabase* held() const;
     void hold(QSqlDatabase* connection) const;
@@ -146,6 +151,7 @@ private:
     bool isOpen() const;
     Found found(const QString& table, Found how);
 
+    const FileKind& m_kind;
     const char* const m_fileName;
     const char* const m_connectionPrefix;
     const Getter m_getter;

@@ -5,6 +5,7 @@
 #include "context/Log.h"
 #include "db/Connections.h"
 #include "db/DBConnectPool.h"
+#include "db/DatabaseFile.h"
 #include "db/sql/ConnectionUse.h"
 
 #include <QDir>
@@ -33,20 +34,8 @@ QString cleanAbsolute(const QString& path)
 
 QString OpenAccount::Record::pathOf(int kind) const
 {
-    if (!hasConfig)
-        return {};
-    switch (kind) {
-    case DuuMsgThread:
-        return config.duuDbPath;
-    case SessionMrgThread:
-        return config.sessionDbPath;
-    case MessageRecordThread:
-        return config.messageDbPath;
-    case AgentMsgThread:
-        return config.agentDbPath;
-    default:
-        return config.basicInfoDbPath;
-    }
+    const FileKind& file = DatabaseFile::ofKind(kind).kind();
+    return hasConfig && file.pathKey ? config.*file.pathKey : QString();
 }
 
 std::shared_ptr<const OpenAccount::Record> OpenAccount::current()

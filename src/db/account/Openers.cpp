@@ -86,8 +86,8 @@ void makeSplitOffTables()
 }
 
 /// Opens a file whose rows older clients kept in basicInfo.db, and takes them over when the file is new.
-template <typename Manager, DatabaseFile& (*File)(), typename Worker>
-void openSplitOffFile(void (GlobalData::*setWorker)(Worker*), const QString& accountId, const QString& baseFolder)
+template <typename Manager, DatabaseFile& (*File)()>
+void openSplitOffFile(const QString& accountId, const QString& baseFolder)
 {
     DatabaseFile& file = File();
     const std::optional<QString> folder = accountFolder(accountId, baseFolder);
@@ -102,7 +102,7 @@ void openSplitOffFile(void (GlobalData::*setWorker)(Worker*), const QString& acc
         return;
     }
 
-    registerNew(setWorker);
+    file.kind().giveNewWorker();
     file.setUp(&makeSplitOffTables<Manager, File>);
 }
 
@@ -156,7 +156,7 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
         }
         VELMORA_LOG(Info) << " DB::openDB";
         registerNew(&GlobalData::setDBConnectPool);
-        registerNew(&GlobalData::setBasicInfoDBOperateThread);
+        file().kind().giveNewWorker();
     } else if (!isLockFree(file())) {
         return false;
     }
@@ -190,19 +190,18 @@ void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
     }
 
     file().setUp(&createMsgRecordTable);
-    registerNew(&GlobalData::setDBMessageOperateThread);
+    file().kind().giveNewWorker();
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:end";
 }
 
 void SessionDBManager::openDB(const QString& accountId, const QString& baseFolder)
 {
-    openSplitOffFile<SessionDBManager, DatabaseFile::sessions>(&GlobalData::setSessionDBOperateThread, accountId,
-                                                               baseFolder);
+    openSplitOffFile<SessionDBManager, DatabaseFile::sessions>(accountId, baseFolder);
 }
 
 void DuuDBManager::openDB(const QString& accountId, const QString& baseFolder)
 {
-    openSplitOffFile<DuuDBManager, DatabaseFile::duu>(&GlobalData::setDuuDBOperateThread, accountId, baseFolder);
+    openSplitOffFile<DuuDBManager, DatabaseFile::duu>(accountId, baseFolder);
 }
 
 void AgentDBManager::openDB(const QString&, const QString& accountId, const QString& baseFolder)
@@ -232,10 +231,10 @@ void DB::closeAllDB()
 {
     // What was handed over before the sign-out is stored first, in the files of its own account.
     DBWorker::carryOutQueued();
-    AgentDBManager::closeDB();
-    CAllUserInfoDB::closeDB();
-    SessionDBManager::closeDB();
-    DuuDBManager::closeDB();
-    closeDB();
-    DBMsgRecord::closeMsgDataBase();
+    for (int row = 0; row < kFileKindCount; ++row) {
+        if (row == kBasicInfoFile)
+            closeDB(); // With the pool, which it makes.
+        else
+            DatabaseFile::at(row).close();
+    }
 }

@@ -19,56 +19,18 @@
 
 namespace {
 
-struct Reopening
-{
-    DatabaseFile& (*file)();
-    void (*makeTables)();
-    bool isOfAnAccount = true;
-};
-
-const Reopening kFiles[] = {
-    {&DatabaseFile::basicInfo,
-     [] {
-         DB::loadTableSchema();
-         DB::createTable();
-     }},
-    {&DatabaseFile::messages, &DBMsgRecord::createMsgRecordTable},
-    {&DatabaseFile::sessions,
-     [] {
-         SessionDBManager::loadTableSchema();
-         SessionDBManager::createTable();
-     }},
-    {&DatabaseFile::duu,
-     [] {
-         DuuDBManager::loadTableSchema();
-         DuuDBManager::createTable();
-     }},
-    {&DatabaseFile::agent,
-     [] {
-         AgentDBManager::loadTableSchema();
-         AgentDBManager::createTable();
-     }},
-    {&DatabaseFile::allUsers,
-     [] {
-         if (!CAllUserInfoDB::isUserUIDInfoTableExist())
-             CAllUserInfoDB::createTable();
-     },
-     /*isOfAnAccount*/ false},
-};
-
 /// Whether the file's folder is there: an account's own folder, of the identity that it had when it was opened, not
 /// a folder that a mount point or another program shows at its path.
-bool isFolderOf(const Reopening& reopening, const QString& path)
+bool isFolderOf(const FileKind& kind, const QString& path)
 {
-    return reopening.isOfAnAccount ? AccountFolder::isOwnPresent(path) : QFileInfo(path).isDir();
+    return kind.isOfAnAccount ? AccountFolder::isOwnPresent(path) : QFileInfo(path).isDir();
 }
 
 /// Opens the file again in its folder, which exists: made anew with its tables where the file is missing.
-void reopenFile(const Reopening& reopening, const QString& folder)
+void reopenFile(DatabaseFile& file, const QString& folder)
 {
-    DatabaseFile& file = reopening.file();
     VELMORA_LOG(Info) << " reopen: " << QDir::toNativeSeparators(file.pathIn(folder)) << " is opened again";
-    file.reopenIn(folder, reopening.makeTables);
+    file.reopenIn(folder, file.kind().remakeTables);
 }
 
 /// Lets go of every connection to the file, whose folder is gone, so that its disk can go too.
@@ -82,6 +44,44 @@ void letGo(DatabaseFile& file, const QString& folder, quint64 period)
 }
 
 } // namespace
+
+// After a fault a file is made anew at most with its tables: the rows that an opening takes over from an older client
+// once are not taken over again.
+
+void remakeTables::basicInfo()
+{
+    DB::loadTableSchema();
+    DB::createTable();
+}
+
+void remakeTables::messages()
+{
+    DBMsgRecord::createMsgRecordTable();
+}
+
+void remakeTables::sessions()
+{
+    SessionDBManager::loadTableSchema();
+    SessionDBManager::createTable();
+}
+
+void remakeTables::duu()
+{
+    DuuDBManager::loadTableSchema();
+    DuuDBManager::createTable();
+}
+
+void remakeTables::agent()
+{
+    AgentDBManager::loadTableSchema();
+    AgentDBManager::createTable();
+}
+
+void remakeTables::allUsers()
+{
+    if (!CAllUserInfoDB::isUserUIDInfoTableExist())
+        CAllUserInfoDB::createTable();
+}
 
 DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
 {
@@ -99,30 +99,31 @@ DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
         return {Mending::AccountClosed, {}};
 
     QString goneFolder;
-    for (const Reopening& reopening : kFiles) {
-        DatabaseFile& file = reopening.file();
+    for (int row = 0; row < kFileKindCount; ++row) {
+        DatabaseFile& file = DatabaseFile::at(row);
+        const FileKind& kind = file.kind();
         const QString awaited = file.awaitedFolder(period);
         if (!awaited.isEmpty()) {
-            if (isFolderOf(reopening, awaited))
-                reopenFile(reopening, awaited);
-            else if (reopening.isOfAnAccount)
+            if (isFolderOf(kind, awaited))
+                reopenFile(file, awaited);
+            else if (kind.isOfAnAccount)
                 goneFolder = awaited;
             continue;
         }
 
         const QString folder = file.openFolder();
         // A file that the account before left open is its next opener's to close.
-        if (folder.isEmpty() || (reopening.isOfAnAccount && folder != account->folder))
+        if (folder.isEmpty() || (kind.isOfAnAccount && folder != account->folder))
             continue;
         // Sound, or set right already by the worker that found it first.
         if (file.movedPath().isEmpty() && !file.isWritableAgain())
             continue;
-        if (isFolderOf(reopening, folder)) {
-            reopenFile(reopening, folder);
+        if (isFolderOf(kind, folder)) {
+            reopenFile(file, folder);
             continue;
         }
         letGo(file, folder, period);
-        if (reopening.isOfAnAccount)
+        if (kind.isOfAnAccount)
             goneFolder = folder;
     }
     if (goneFolder.isEmpty())

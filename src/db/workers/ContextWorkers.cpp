@@ -2,6 +2,7 @@
 #include "context/CommonFun.h"
 #include "context/GlobalData.h"
 #include "db/DBConnectPool.h"
+#include "db/FileKind.h"
 #include "db/sql/ConnectionUse.h"
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
@@ -32,6 +33,14 @@ Worker* fromContext(Worker* (GlobalData::*getter)())
     return context ? (context->*getter)() : nullptr;
 }
 
+/// Gives the context a new worker, which it hands out from then on.
+template <typename Worker>
+void giveNew(void (GlobalData::*setter)(Worker*))
+{
+    if (GlobalData* const context = CommonFun::getGlobalData())
+        (context->*setter)(makeLasting<Worker>());
+}
+
 } // namespace
 
 BasicInfoDBOperateThread* GlobalData::getBasicInfoDBOperateThread()
@@ -57,6 +66,26 @@ DuuDBOperateThread* GlobalData::getDuuDBOperateThread()
 AgentDBOperateThread* GlobalData::getAgentDBOperateThread()
 {
     return createdOnDemand(m_agentWorker, m_workerMutex);
+}
+
+void newWorker::basicInfo()
+{
+    giveNew(&GlobalData::setBasicInfoDBOperateThread);
+}
+
+void newWorker::messages()
+{
+    giveNew(&GlobalData::setDBMessageOperateThread);
+}
+
+void newWorker::sessions()
+{
+    giveNew(&GlobalData::setSessionDBOperateThread);
+}
+
+void newWorker::duu()
+{
+    giveNew(&GlobalData::setDuuDBOperateThread);
 }
 
 void GlobalData::releaseDBConnectPool()
