@@ -31,8 +31,7 @@ enum class LockRank : int {
     ContextWorkers = 42, ///< The context's workers and pool, made on demand.
     Period = 45,         ///< Marking an account period in the workers' queues; a worker joining them.
     WorkerRegistry = 46, ///< The list of every worker.
-    FileState = 60,      ///< One database file's main connection, folder, schema and per-thread connections.
-    Pool = 61,           ///< The pooled connections.
+    FileState = 60,      ///< One database file's main connection, folder, schema, pooled and per-thread connections.
     ReadOnlyFiles = 80,  ///< The files told as opened read-only.
     WriteTurns = 90,     ///< A file's queue of writers, and the registry of files and their waits.
     KeptStatements = 91, ///< The prepared statements kept for each connection.

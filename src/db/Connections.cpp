@@ -203,6 +203,18 @@ void ConnectionSet::closeAll()
     m_connections.clear();
 }
 
+void ConnectionSet::closeAllNamed(const QString& prefix)
+{
+    for (auto kept = m_connections.begin(); kept != m_connections.end();) {
+        if (!kept.key().startsWith(prefix)) {
+            ++kept;
+            continue;
+        }
+        closeDatabase(kept->connection);
+        kept = m_connections.erase(kept);
+    }
+}
+
 void ConnectionSet::closeAllOn(const QString& path)
 {
     for (auto kept = m_connections.begin(); kept != m_connections.end();) {

@@ -68,6 +68,8 @@ public:
     /// Takes a connection in, unless the name is taken.
     void add(const QString& name, const QSqlDatabase& connection);
     void closeAll();
+    /// Closes those whose name begins so. Call it while no statement runs.
+    void closeAllNamed(const QString& prefix);
     /// Closes those on the file at the path. Call it while no statement runs.
     void closeAllOn(const QString& path);
 

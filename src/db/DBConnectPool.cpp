@@ -1,42 +1,19 @@
 #include "db/DBConnectPool.h"
 
 #include "context/CommonFun.h"
-#include "context/LockOrder.h"
 #include "db/Connections.h"
 #include "db/DatabaseFile.h"
 #include "db/OpenAccount.h"
 #include "db/sql/ConnectionUse.h"
 
-#include <QFileInfo>
-
-#include <mutex>
-
 namespace {
 
-const char* connectionPrefix(int kind)
-{
-    return DatabaseFile::ofKind(kind).kind().poolPrefix;
-}
-
-/// Never destroyed: the workers' threads outlive the static objects.
-RankedMutex& poolMutex()
-{
-    static auto* const mutex = new RankedMutex(LockRank::Pool, "the pooled connections");
-    return *mutex;
-}
-
-/// Never destroyed: the workers' threads outlive the static objects.
-ConnectionSet& pooled()
-{
-    static auto* const connections = new ConnectionSet;
-    return *connections;
-}
-
+/// Closes every file's pooled connections, once no statement runs.
 void closePooled()
 {
     const sql::ConnectionsIdle idle;
-    const std::lock_guard<RankedMutex> lock(poolMutex());
-    pooled().closeAll();
+    for (int row = 0; row < kFileKindCount; ++row)
+        DatabaseFile::at(row).closePooled();
 }
 
 } // namespace
@@ -51,28 +28,21 @@ QSqlDatabase DBConnectPool::openConnection(int kind)
     DBConnectPool* const pool = CommonFun::getDBConnectPool();
     if (!pool)
         return {};
-
     DatabaseFile::upkeep();
-    QSqlDatabase connection;
-    {
-        const std::lock_guard<RankedMutex> lock(poolMutex());
-        connection = pool->getConnection(threadConnectionName(connectionPrefix(kind)), kind);
-    }
-    // Removed while it was open: only its opener, or the road that mends it, makes it again with its tables.
-    if (!connection.isValid()) {
-        const QString path = OpenAccount::ofThisThread()->pathOf(kind);
-        if (!path.isEmpty() && !QFileInfo::exists(path))
-            DatabaseFile::ofKind(kind).noteMissingAt(path);
-    }
-    return connection;
+    return pool->getConnection(threadConnectionName(DatabaseFile::ofKind(kind).kind().poolPrefix), kind);
 }
 
 void DBConnectPool::releaseConnection(const QSqlDatabase&) {}
 
 void DBConnectPool::addConnection(const QString& name, const QSqlDatabase& connection)
 {
-    const std::lock_guard<RankedMutex> lock(poolMutex());
-    pooled().add(name, connection);
+    for (int row = 0; row < kFileKindCount; ++row) {
+        if (DatabaseFile::at(row).kind().poolPrefix && name.startsWith(DatabaseFile::at(row).kind().poolPrefix)) {
+            DatabaseFile::at(row).addPooled(name, connection);
+            return;
+        }
+    }
+    DatabaseFile::basicInfo().addPooled(name, connection);
 }
 
 void DBConnectPool::closeAllConnections()
@@ -84,12 +54,12 @@ void DBConnectPool::closeAllConnections()
 void DBConnectPool::closeConnectionsOn(const QString& path)
 {
     const sql::ConnectionsIdle idle;
-    const std::lock_guard<RankedMutex> lock(poolMutex());
-    pooled().closeAllOn(path);
+    for (int row = 0; row < kFileKindCount; ++row)
+        DatabaseFile::at(row).closeConnectionsOn(path);
 }
 
 QSqlDatabase DBConnectPool::getConnection(const QString& name, int kind)
 {
     const QString path = OpenAccount::ofThisThread()->pathOf(kind);
-    return path.isEmpty() ? QSqlDatabase() : pooled().open(name, path);
+    return path.isEmpty() ? QSqlDatabase() : DatabaseFile::ofKind(kind).pooledConnection(name, path);
 }

@@ -9,7 +9,8 @@ enum DBThreadKind : int { BasicInfoThread, DuuMsgThread, SessionMrgThread, Messa
 /// One connection for each thread and file, opened at first use on the path that the paths record held when the account
 /// was opened (OpenAccount), or, while the thread carries out a request, the record of the request's own account.
 ///
-/// All pool objects share the same connections: the one registered in the context only switches the pool on.
+/// All pool objects share the same connections, which each file keeps with its others (DatabaseFile): the one
+/// registered in the context only switches the pool on.
 class DBConnectPool : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,6 @@ public:
     /// The same for the connections on the file at the path only.
     static void closeConnectionsOn(const QString& path);
 
-    /// Looks up or opens one named connection. It takes no lock: openConnection calls it with the pool's mutex held.
+    /// Looks up or opens one named connection of the kind's file.
     QSqlDatabase getConnection(const QString& name, int kind);
 };

@@ -224,6 +224,38 @@ QSqlDatabase DatabaseFile::connectionInEarlierAccount(const QString& folder)
     return m_otherThreads.open(threadConnectionName(QString(m_connectionPrefix) + "Thread"), pathIn(folder));
 }
 
+QSqlDatabase DatabaseFile::pooledConnection(const QString& name, const QString& path)
+{
+    QSqlDatabase connection;
+    {
+        const std::lock_guard<RankedMutex> lock(m_mutex);
+        connection = m_otherThreads.open(name, path);
+    }
+    // Removed while it was open: only its opener, or the road that mends it, makes it again with its tables.
+    if (!connection.isValid() && !QFileInfo::exists(path))
+        noteMissingAt(path);
+    return connection;
+}
+
+void DatabaseFile::addPooled(const QString& name, const QSqlDatabase& connection)
+{
+    const std::lock_guard<RankedMutex> lock(m_mutex);
+    m_otherThreads.add(name, connection);
+}
+
+void DatabaseFile::closePooled()
+{
+    const std::lock_guard<RankedMutex> lock(m_mutex);
+    if (m_kind.poolPrefix)
+        m_otherThreads.closeAllNamed(m_kind.poolPrefix);
+}
+
+void DatabaseFile::closeConnectionsOn(const QString& path)
+{
+    const std::lock_guard<RankedMutex> lock(m_mutex);
+    m_otherThreads.closeAllOn(path);
+}
+
 void DatabaseFile::noteMissingAt(const QString& path)
 {
     if (isOpenAt(path))

@@ -88,6 +88,17 @@ public:
     /// Whether the file is open, its main connection at the path.
     bool isOpenAt(const QString& path) const;
 
+    /// This thread's pooled connection of the name, opened at the path (that of the account whose request the thread
+    /// carries out) unless it is open there; invalid when no file is there, which is noted when the file is open there.
+    QSqlDatabase pooledConnection(const QString& name, const QString& path);
+    /// Keeps a connection among the pooled ones, unless the name is taken.
+    void addPooled(const QString& name, const QSqlDatabase& connection);
+    /// Closes the pooled connections of every thread. Call it while the connections are held idle.
+    void closePooled();
+    /// Closes every connection of this file's, main aside, on the file at the path. Call it while the connections
+    /// are held idle.
+    void closeConnectionsOn(const QString& path);
+
     /// Opens the file again in its folder, which exists, and makes its tables, on the road that mends the files: made
     /// anew where the file is missing, never the folder. No statement of another thread runs meanwhile, and no set-up.
     void reopenIn(const QString& folder, void (*makeTables)());
@@ -164,7 +175,8 @@ private:
     mutable RankedMutex m_mutex{LockRank::FileState, "a database file's state"};
     QSqlDatabase m_main VELMORA_GUARDED_BY(m_mutex);
     std::atomic<bool> m_isMainReadOnly{false}; ///< Read without the mutex, as a cheap test.
-    /// Every other connection to the file: one for each thread, at the path of the account that it serves.
+    /// Every other connection to the file, each of one thread: the pooled ones, and the ones that the read getter hands
+    /// out on other threads than the main connection's, at the path of the account that the thread serves.
     ConnectionSet m_otherThreads VELMORA_GUARDED_BY(m_mutex);
     QMap<QString, QString> m_schema VELMORA_GUARDED_BY(m_mutex); ///< The CREATE texts by table.
     FileIdentity m_identity VELMORA_GUARDED_BY(m_mutex);         ///< Of the file that the main connection opened.
