@@ -16,7 +16,7 @@ class DBMsgRecord : public ManagedFile<DatabaseFile::messages>
 public:
     /// Opens or creates the file, anew even when it is open, and makes a new message worker. DB::openDB calls it.
     static void initOpenMsgDataBase(const QString& accountFolder);
-    /// Leaves the pooled connections, which close with DB::closeDB.
+    /// Closes its connections, the pooled ones of every thread included: the next pooled use opens the file again.
     static void closeMsgDataBase() { file().close(); }
 
     /// The write getter: the calling thread's pooled connection.
