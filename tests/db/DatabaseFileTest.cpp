@@ -185,3 +185,20 @@ TEST_F(DatabaseFileOwner, UserInfoComesBackAfterItIsReplacedMovedOrRemoved)
                     SizeIs(1));
     }
 }
+
+#ifndef NDEBUG
+using DatabaseFileOwnerDeathTest = DatabaseFileOwner;
+
+TEST_F(DatabaseFileOwnerDeathTest, ASetUpWaitedForInsideARequestStopsADebugBuildWhateverTheTiming)
+{
+    // The first edge of the circle that hung: a thread that holds a request's use of the connections waits for the
+    // set-up, which a thread waiting for a use may hold. The order stops it at once, with nobody else running.
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(
+        {
+            const sql::ConnectionUse request(sql::ConnectionUse::Scope::Request);
+            DatabaseFile::basicInfo().setUp(+[] {});
+        },
+        "the set-up of the files \\(rank 30\\) is taken while this thread holds a use of the connections \\(rank 40\\)");
+}
+#endif
