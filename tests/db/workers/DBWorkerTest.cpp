@@ -42,6 +42,8 @@ TEST_F(WorkerQueue, AWorkerMadeWhileAnotherAccountOpensStoresInTheAccountThatIsO
             while (opened < now) {
                 if (isOpening && made.size() < kMostWorkersARound)
                     made.push_back(std::make_unique<DBMessageOperateThread>());
+                else
+                    QThread::yieldCurrentThread();
             }
             if (made.empty())
                 made.push_back(std::make_unique<DBMessageOperateThread>());
