@@ -209,7 +209,9 @@ TEST_F(BehindALock, ADirectSaveIntoARemovedFileIsToldOnceAndStoredInTheFileMadeA
 TEST_F(BehindALock, AMountThatRefusesLocksIsToldAsSuch)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", NO_LOCKS);
+    // Before what the parent preloads, if anything (the ThreadSanitizer runs preload their runtime and Qt shim).
+    const QString preloaded = environment.value("LD_PRELOAD");
+    environment.insert("LD_PRELOAD", preloaded.isEmpty() ? QString(NO_LOCKS) : NO_LOCKS + QString(":") + preloaded);
     // The sanitizers' runtime would otherwise insist on coming first.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     QProcess opener;
