@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Runs each test that the filter names 300 times, twelve copies at once, each run a process of its own, and fails if
-# any run fails: the outcome of a thread or life-cycle test may not depend on the machine's load.
+# Runs each test that the filters name 300 times, twelve copies at once, each run a process of its own, and fails if
+# any run fails: the outcome of a thread or life-cycle test may not depend on the machine's load. One call may name
+# tests of several programs, which then share the twelve copies.
 #
-#     tools/stress.sh FILTER [TEST PROGRAM]
+#     tools/stress.sh FILTER [PROGRAM] [FILTER PROGRAM]...
 set -euo pipefail
-filter=${1:?"a gtest filter is needed"}
-program=${2:-build/dev/tests/whole/whole_tests}
+(($#)) || { echo "a gtest filter is needed" >&2; exit 2; }
+(($# > 1)) || set -- "$1" build/dev/tests/whole/whole_tests
 
-mapfile -t tests < <("$program" --gtest_list_tests --gtest_filter="$filter" | awk '/^[^ ]/ {suite = $1} /^  / {print suite $1}')
-((${#tests[@]})) || { echo "No test matches $filter" >&2; exit 2; }
+tests=()
+while (($#)); do
+    filter=$1 program=${2:?"the program of $1 is needed"}
+    shift 2
+    mapfile -t named < <("$program" --gtest_list_tests --gtest_filter="$filter" |
+        awk -v program="$program" '/^[^ ]/ {suite = $1} /^  / {print program "|" suite $1}')
+    ((${#named[@]})) || { echo "No test of $program matches $filter" >&2; exit 2; }
+    tests+=("${named[@]}")
+done
 
 failures=$(mktemp)
 trap 'rm -f "$failures"' EXIT
 for copy in $(seq 12); do
     (for run in $(seq 25); do
         for test in "${tests[@]}"; do
-            "$program" --gtest_filter="$test" >/dev/null 2>&1 || echo "$test" >>"$failures"
+            "${test%%|*}" --gtest_filter="${test#*|}" >/dev/null 2>&1 || echo "${test#*|}" >>"$failures"
         done
     done) &
 done
