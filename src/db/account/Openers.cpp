@@ -1,4 +1,5 @@
 // Opening and closing the six files.
+#include "context/AccountFolder.h"
 #include "context/AccountId.h"
 #include "context/CommonFun.h"
 #include "context/GlobalData.h"
@@ -94,6 +95,7 @@ void openSplitOffFile(void (GlobalData::*setWorker)(Worker*), const QString& acc
     const std::optional<QString> folder = accountFolder(accountId, baseFolder);
     if (!folder || !file.createIn(*folder))
         return;
+    AccountFolder::opened(*folder);
     OpenAccount::opened(*folder);
     if (!file.openIn(*folder))
         return;
@@ -145,6 +147,7 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
     const bool isOpen = file().isOpenIn(*folder);
     if (!isOpen)
         closeDB();
+    AccountFolder::opened(*folder);
     OpenAccount::opened(*folder);
     if (!isOpen) {
         if (!file().openIn(*folder))
@@ -180,6 +183,7 @@ void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
         return;
 
     VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase:1";
+    AccountFolder::opened(accountFolder);
     OpenAccount::opened(accountFolder);
     if (!file().openIn(accountFolder) || !isLockFree(file())) {
         file().close();
@@ -213,7 +217,10 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
         account->agentDbPath = file().pathIn(*folder);
     // Also for a file that is open already: the pool takes the agent path from the copies made here.
     OpenAccount::opened(*folder);
-    if (file().isOpenIn(*folder) || !file().createIn(*folder) || !file().openIn(*folder))
+    if (file().isOpenIn(*folder) || !file().createIn(*folder))
+        return;
+    AccountFolder::opened(*folder);
+    if (!file().openIn(*folder))
         return;
     if (!isLockFree(file())) {
         file().close();
