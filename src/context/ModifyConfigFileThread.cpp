@@ -178,14 +178,15 @@ public:
     Failure take()
     {
         if (locksLeft.contains(m_path)) {
-            if (!isOwn() || m_lock.removeStaleLockFile())
-                locksLeft.remove(m_path);
+            if (isOwn() && !m_lock.removeStaleLockFile())
+                return "cannot take away the lock file that an earlier save left in its folder";
+            locksLeft.remove(m_path);
         }
         if (m_lock.tryLock(kLockWaitMs))
             return {};
         return m_lock.error() == QLockFile::LockFailedError
                    ? "its lock is held by another writer past " + QString::number(kLockWaitMs) + " ms"
-                   : "cannot lock it";
+                   : "cannot make its lock file";
     }
 
 private:
