@@ -70,15 +70,15 @@ struct Failure
 struct KeptSave
 {
     QString path;
+    QString accountFolder;
     Change change;
 };
 
 /// One save at a time in the process, so that the saves kept for an account folder go before every later one, and so
 /// that a lock file that this process left behind is known as such. Taken before the account folders' lock.
 QMutex savingTurn;
-QList<KeptSave> keptSaves;     ///< In the order asked. Guarded by savingTurn.
-QSet<QString> locksLeft;       ///< Lock files that a save of this process could not remove. Guarded by savingTurn.
-std::atomic<int> keptCount{0}; ///< The size of keptSaves, read without the turn as a cheap test.
+QList<KeptSave> keptSaves; ///< In the order asked. Guarded by savingTurn.
+QSet<QString> locksLeft;   ///< Lock files that a save of this process could not remove. Guarded by savingTurn.
 
 /// The whole file, or a failure when it cannot be read or comes back shorter than it is. A missing file is empty.
 Failure readWhole(const QString& path, QByteArray& content)
@@ -316,7 +316,6 @@ void saveKept()
             stillKept.append(kept);
     }
     keptSaves = stillKept;
-    keptCount = keptSaves.size();
 }
 
 void save(const QString& file, int format, const Change& change)
@@ -324,12 +323,11 @@ void save(const QString& file, int format, const Change& change)
     const QString path = fileOfStore(file, format);
     const QMutexLocker turn(&savingTurn);
     saveKept();
-    if (awaitedFor(path).isEmpty()) {
+    const QString awaited = awaitedFor(path);
+    if (awaited.isEmpty())
         tell(path, saveIfOwn(path, change));
-        return;
-    }
-    keptSaves.append({path, change});
-    keptCount = keptSaves.size();
+    else
+        keptSaves.append({path, awaited, change});
 }
 
 /// Tells of each save still kept, which no opener will carry out now, and forgets it.
@@ -338,9 +336,7 @@ void dropKept()
     const QMutexLocker turn(&savingTurn);
     for (const KeptSave& kept : std::exchange(keptSaves, {}))
         VELMORA_LOG(Error) << "CModifyConfigFile: the settings of " << kept.path
-                           << " are not saved, no sign-in has opened its account folder "
-                           << AccountFolder::awaitedHolding(kept.path);
-    keptCount = 0;
+                           << " are not saved, no sign-in has opened its account folder " << kept.accountFolder;
 }
 
 } // namespace
@@ -410,8 +406,8 @@ void CModifyConfigFile::slot_changeConfigValue(const QString& file, const QStrin
 
 void CModifyConfigFile::carryOutKeptSaves()
 {
-    CModifyConfigFile* const writer = keptCount > 0 ? instance() : nullptr;
-    if (writer)
+    // Always: a save that is being kept at this moment is in the list once the turn is taken.
+    if (CModifyConfigFile* const writer = instance())
         QMetaObject::invokeMethod(
             writer,
             [] {
