@@ -64,6 +64,7 @@ struct Failure
 
     QString why;
     bool isTold = false;
+    bool isFileLeft = true; ///< Whether the file is known to be as it was.
 };
 
 /// A save that waits for its account folder to be opened.
@@ -293,8 +294,10 @@ Failure saveIfOwn(const QString& path, const Change& change)
         return "its account folder " + accountFolder + " is gone or is another folder now, nothing is made there";
     Failure failure = changeWhole(path, accountFolder, change);
     // A folder that went while the file was saved may have taken the file along into another folder at its path.
-    if (failure.isEmpty() && !accountFolder.isEmpty() && !AccountFolder::isOwnPresent(accountFolder))
-        failure = "its account folder " + accountFolder + " went while it was saved";
+    if (failure.isEmpty() && !accountFolder.isEmpty() && !AccountFolder::isOwnPresent(accountFolder)) {
+        failure = "its account folder " + accountFolder + " went while it was saved, the save may not be in it";
+        failure.isFileLeft = false;
+    }
     return failure;
 }
 
@@ -302,7 +305,7 @@ void tell(const QString& path, const Failure& failure)
 {
     if (!failure.isEmpty() && !failure.isTold)
         VELMORA_LOG(Error) << "CModifyConfigFile: the settings of " << path << " are not saved, " << failure.why
-                           << "; the file is left as it was";
+                           << (failure.isFileLeft ? "; the file is left as it was" : "");
 }
 
 /// Carries out the kept saves whose account folder has been opened since, in their order. In the turn.
