@@ -1,3 +1,4 @@
+#include "context/AccountFolder.h"
 #include "context/CommonFun.h"
 #include "context/ParentSegment.h"
 #include "context/UserConfig.h"
@@ -43,7 +44,7 @@ QString CommonFun::getPicRecPath(const QString& subFolder)
 {
     const QString path = absoluteFolder(kChatPictures, subFolder);
     if (!path.isEmpty() && isUsable(subFolder))
-        QDir().mkpath(path);
+        AccountFolder::makeBelow(path, "CommonFun::getPicRecPath");
     return path;
 }
 
@@ -99,6 +100,6 @@ void CommonFun::makePicRecFolder()
         return;
 
     const QString path = absoluteFolder(kChatPictures, account->picSubDir);
-    if (path.isEmpty() || !QDir().mkpath(path))
+    if (path.isEmpty() || !AccountFolder::makeBelow(path, "CommonFun::makePicRecFolder"))
         account->picSubDir.clear();
 }

@@ -1,4 +1,5 @@
 #include "common/SaveImage.h"
+#include "context/AccountFolder.h"
 #include "context/CommonFun.h"
 #include "context/ParentSegment.h"
 #include "context/UserConfig.h"
@@ -103,7 +104,8 @@ QString CommonFun::saveHeadImage(const QString& id, const QPixmap& picture, cons
 
     const QFileInfo file(folder + fileName);
     const QImage image = picture.toImage().scaled(size);
-    if (!QDir().mkpath(folder) || !saveImage(image, file.filePath(), qPrintable(file.suffix()), kBestQuality))
+    if (!AccountFolder::makeBelow(folder, "CommonFun::saveHeadImage") ||
+        !saveImage(image, file.filePath(), qPrintable(file.suffix()), kBestQuality))
         return {};
 
     removeOtherFormats(folder + user, file);
@@ -115,6 +117,8 @@ QString CommonFun::checkHeadImageData(const QByteArray& data, const QString& nam
     if (data.size() < kImageSignatureSize || name.isEmpty())
         return kDefaultHeadImage;
 
-    QDir().mkdir(getEnvFilesFolder());
+    // A root that holds an opened account's folder and is missing went with its disk: it is not made anew.
+    if (!AccountFolder::holdsAny(getEnvFilesFolder()))
+        QDir().mkdir(getEnvFilesFolder());
     return detectImageKind(data) == NoImage ? kDefaultHeadImage : "";
 }

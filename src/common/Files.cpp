@@ -1,3 +1,4 @@
+#include "context/AccountFolder.h"
 #include "context/CommonFun.h"
 #include "platform/Disk.h"
 #include "platform/Gbk.h"
@@ -138,7 +139,8 @@ bool CommonFun::copyDirectory(const QDir& from, const QDir& to, bool overwrite)
 {
     if (!from.exists() || resolvedPath(to).startsWith(resolvedPath(from)))
         return false;
-    if (!to.exists() && !QDir().mkdir(to.absolutePath()))
+    if (!to.exists() &&
+        (!AccountFolder::mayWrite(to.absolutePath(), "CommonFun::copyDirectory") || !QDir().mkdir(to.absolutePath())))
         return false;
 
     const QFileInfoList entries = from.entryInfoList();

@@ -1,13 +1,16 @@
 #include "context/AccountFolder.h"
 
 #include "context/Log.h"
+#include "context/ModifyConfigFileThread.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -65,9 +68,29 @@ private:
     const int m_descriptor;
 };
 
-/// The folders opened in this process, by their clean path. Held only to read or change the map.
+bool isBelow(const QString& path, const QString& folder)
+{
+    return path == folder || (path.startsWith(folder) && (folder.endsWith('/') || path.at(folder.size()) == '/'));
+}
+
+/// Held only to read or change the two below.
 QMutex knownMutex;
+/// The folders opened in this process, by their clean path.
 QMap<QString, Identity> known;
+/// The folders of the accounts loaded since their last open.
+QSet<QString> awaitedFolders;
+
+/// The innermost of the folders that holds the path, or empty.
+template <typename Folders>
+QString innermostHolding(const Folders& folders, const QString& path)
+{
+    QString holder;
+    for (const QString& folder : folders) {
+        if (isBelow(path, folder) && folder.size() > holder.size())
+            holder = folder;
+    }
+    return holder;
+}
 
 bool knownIdentity(const QString& folder, Identity& identity)
 {
@@ -77,11 +100,6 @@ bool knownIdentity(const QString& folder, Identity& identity)
         return false;
     identity = *found;
     return true;
-}
-
-bool isBelow(const QString& path, const QString& folder)
-{
-    return path == folder || (path.startsWith(folder) && (folder.endsWith('/') || path.at(folder.size()) == '/'));
 }
 
 /// Whether the open folder is the account's own one at that path.
@@ -114,8 +132,26 @@ void AccountFolder::opened(const QString& folder)
         VELMORA_LOG(Error) << "AccountFolder: the account folder " << path << " that was opened is not there";
         return;
     }
+    {
+        const QMutexLocker lock(&knownMutex);
+        known.insert(path, identity);
+        awaitedFolders.remove(path);
+    }
+    CModifyConfigFile::carryOutKeptSaves();
+}
+
+void AccountFolder::awaited(const QString& folder)
+{
+    const QString path = cleaned(folder);
     const QMutexLocker lock(&knownMutex);
-    known.insert(path, identity);
+    awaitedFolders.insert(path);
+}
+
+QString AccountFolder::awaitedHolding(const QString& path)
+{
+    const QString clean = cleaned(path);
+    const QMutexLocker lock(&knownMutex);
+    return innermostHolding(awaitedFolders, clean);
 }
 
 bool AccountFolder::isOwnPresent(const QString& folder)
@@ -128,13 +164,15 @@ QString AccountFolder::holding(const QString& path)
 {
     const QString clean = cleaned(path);
     const QMutexLocker lock(&knownMutex);
-    QString holder;
-    for (auto folder = known.keyBegin(); folder != known.keyEnd(); ++folder) {
-        // The innermost, should one account's folder lie within another's.
-        if (isBelow(clean, *folder) && folder->size() > holder.size())
-            holder = *folder;
-    }
-    return holder;
+    // The innermost, should one account's folder lie within another's.
+    return innermostHolding(known.keys(), clean);
+}
+
+bool AccountFolder::holdsAny(const QString& folder)
+{
+    const QString clean = cleaned(folder);
+    const QMutexLocker lock(&knownMutex);
+    return std::any_of(known.keyBegin(), known.keyEnd(), [&](const QString& known) { return isBelow(known, clean); });
 }
 
 bool AccountFolder::mayWrite(const QString& path, const char* writer)

@@ -14,7 +14,8 @@
 class AccountFolder
 {
 public:
-    /// Told by each opener once it has made or found the folder: takes its identity (see below). Any thread.
+    /// Told by each opener once it has made or found the folder: takes its identity (see below). Any thread. The
+    /// settings saves kept for the folder are carried out next.
     static void opened(const QString& folder);
     /// Whether the folder at that path is the one opened there: present and of the same identity. False for a
     /// folder never opened in this process.
@@ -31,6 +32,16 @@ public:
     /// The folders below are made from the account folder found, never through its path again, so that a folder
     /// taken away meanwhile is not made anew.
     static bool makeBelow(const QString& folder, const char* writer);
+
+    /// Told by a sign-in that loads an account's record, before its openers run: the folder is an account's, which only
+    /// they make. Until one of them has opened it, a settings save that cannot be made in it is kept (see
+    /// CModifyConfigFile).
+    static void awaited(const QString& folder);
+    /// The folder told so that holds the path, while no opener has opened it since; otherwise empty.
+    static QString awaitedHolding(const QString& path);
+
+    /// Whether a known account folder lies within the folder, or is it.
+    static bool holdsAny(const QString& folder);
 
     /// The path made absolute and clean, as this class compares paths.
     static QString cleaned(const QString& path);

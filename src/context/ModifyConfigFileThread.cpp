@@ -1,5 +1,6 @@
 #include "context/ModifyConfigFileThread.h"
 
+#include "context/AccountFolder.h"
 #include "context/CommonFun.h"
 #include "context/Log.h"
 #include "platform/Settings.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <atomic>
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -23,6 +27,10 @@ std::atomic<CModifyConfigFile*> knownWriter{nullptr};
 
 /// How often a writer that is being destroyed looks whether the application object is still there.
 constexpr unsigned long kApplicationCheckMs = 100;
+/// How long a save waits for the lock of a file that another writer holds. Theirs takes some milliseconds; a lock held
+/// longer, or one left in a folder that cannot be written, fails the save rather than hold its caller.
+constexpr int kLockWaitMs = 400;
+constexpr char kWriter[] = "CModifyConfigFile";
 
 int normalised(int format)
 {
@@ -37,9 +45,43 @@ QString fileOfStore(const QString& file, int format)
     return platform::NativeStore(file).fileName();
 }
 
-/// Why a save did not happen; empty when it did.
-using Failure = QString;
+using Change = std::function<void(QSettings&)>;
 
+/// Why a save did not happen: empty when it did. One that is told already is logged no more.
+struct Failure
+{
+    Failure() = default;
+    Failure(const QString& text) : why(text) {}
+    Failure(const char* text) : why(text) {}
+    static Failure told()
+    {
+        Failure failure;
+        failure.isTold = true;
+        return failure;
+    }
+
+    bool isEmpty() const { return why.isEmpty() && !isTold; }
+
+    QString why;
+    bool isTold = false;
+    bool isFileLeft = true; ///< Whether the file is known to be as it was.
+};
+
+/// A save that waits for its account folder to be opened.
+struct KeptSave
+{
+    QString path;
+    QString accountFolder;
+    Change change;
+};
+
+/// One save at a time in the process, so that the saves kept for an account folder go before every later one, and so
+/// that a lock file that this process left behind is known as such. Taken before the account folders' lock.
+QMutex savingTurn;
+QList<KeptSave> keptSaves; ///< In the order asked. Guarded by savingTurn.
+QSet<QString> locksLeft;   ///< Lock files that a save of this process could not remove. Guarded by savingTurn.
+
+/// The whole file, or a failure when it cannot be read or comes back shorter than it is. A missing file is empty.
 Failure readWhole(const QString& path, QByteArray& content)
 {
     QFile file(path);
@@ -47,9 +89,12 @@ Failure readWhole(const QString& path, QByteArray& content)
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return "cannot read it: " + file.errorString();
+    const qint64 size = file.size();
     content = file.readAll();
     if (file.error() != QFile::NoError)
         return "cannot read it: " + file.errorString();
+    if (content.size() < size)
+        return "it was read short, " + QString::number(content.size()) + " of " + QString::number(size) + " bytes";
     return {};
 }
 
@@ -114,30 +159,105 @@ void takeOverFrom(const QString& path, const QString& replacement)
     }
 }
 
+/// The lock that the settings store takes on a file, held for one save. It waits a short while only for another
+/// writer. A lock file that a save of this process could not remove, when its folder could not be written any more,
+/// is taken away first: nobody holds it, and it would keep every later save out until it is stale.
+class SaveLock
+{
+public:
+    explicit SaveLock(const QString& path) : m_path(path + ".lock"), m_lock(m_path) {}
+    ~SaveLock()
+    {
+        if (!m_lock.isLocked())
+            return;
+        m_lock.unlock();
+        if (QFileInfo::exists(m_path) && isOwn())
+            locksLeft.insert(m_path);
+    }
+    Q_DISABLE_COPY_MOVE(SaveLock)
+
+    Failure take()
+    {
+        if (locksLeft.contains(m_path)) {
+            if (isOwn() && !m_lock.removeStaleLockFile())
+                return "cannot take away the lock file that an earlier save left in its folder";
+            locksLeft.remove(m_path);
+        }
+        if (m_lock.tryLock(kLockWaitMs))
+            return {};
+        return m_lock.error() == QLockFile::LockFailedError
+                   ? "its lock is held by another writer past " + QString::number(kLockWaitMs) + " ms"
+                   : "cannot make its lock file";
+    }
+
+private:
+    /// Whether the lock file names this process.
+    bool isOwn() const
+    {
+        qint64 process = 0;
+        QString host;
+        QString application;
+        return QLockFile(m_path).getLockInfo(&process, &host, &application) &&
+               process == QCoreApplication::applicationPid();
+    }
+
+    const QString m_path;
+    QLockFile m_lock;
+};
+
+/// Makes the folder of a file where it is missing: as any folder, unless an account folder holds it, which is not
+/// made again and only has folders made below it while it is there.
+Failure makeFolderOf(const QString& path, const QString& accountFolder)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir())
+        return {};
+    if (accountFolder.isEmpty())
+        return QDir().mkpath(folder) ? Failure() : Failure("cannot make its folder");
+    return AccountFolder::makeBelow(folder, kWriter) ? Failure() : Failure::told();
+}
+
 /// Makes the change in a copy of the file, and puts the copy in the file's place only once it has been read back
 /// whole, so that a save that fails leaves the file as it was. Holds the lock that the settings store takes.
-Failure changeWhole(const QString& path, const std::function<void(QSettings&)>& change)
+///
+/// The file is read whole before anything changes, and the store starts from a copy of those bytes. It reads the copy
+/// itself and does not notice a read that fails, so the copy is read twice, under two names: a read that fails in
+/// either gives other keys, and fails the save.
+Failure changeWhole(const QString& path, const QString& accountFolder, const Change& change)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QLockFile lock(path + ".lock");
-    if (!lock.lock())
-        return "cannot lock it";
+    if (Failure failure = makeFolderOf(path, accountFolder); !failure.isEmpty())
+        return failure;
+    SaveLock lock(path);
+    if (Failure failure = lock.take(); !failure.isEmpty())
+        return failure;
 
     QByteArray content;
     QString copy;
+    QString working;
     QString checked;
+    QStringList keysRead;
     Failure failure = readWhole(path, content);
     if (failure.isEmpty())
         failure = makeSibling(path, copy);
     if (failure.isEmpty())
         failure = writeWhole(copy, content);
     if (failure.isEmpty()) {
-        platform::IniFile store(copy);
-        change(store);
-        store.sync();
-        failure = store.status() == QSettings::NoError ? makeSibling(path, checked) : "cannot write beside it";
+        keysRead = platform::IniFile(copy).allKeys();
+        failure = makeSibling(path, working);
+    }
+    if (failure.isEmpty())
+        failure = moveOver(copy, working);
+    if (failure.isEmpty()) {
+        platform::IniFile store(working);
+        if (store.allKeys() != keysRead || store.status() != QSettings::NoError)
+            failure = "it was not read whole";
+        if (failure.isEmpty()) {
+            change(store);
+            store.sync();
+            failure = store.status() == QSettings::NoError ? makeSibling(path, checked) : "cannot write beside it";
+        }
         if (failure.isEmpty())
-            failure = moveOver(copy, checked);
+            failure = moveOver(working, checked);
         if (failure.isEmpty())
             failure = checkWritten(checked, store.allKeys());
     }
@@ -146,20 +266,80 @@ Failure changeWhole(const QString& path, const std::function<void(QSettings&)>& 
         failure = moveOver(checked, path);
     }
 
-    for (const QString& left : {copy, checked}) {
+    for (const QString& left : {copy, working, checked}) {
         if (!left.isEmpty())
             QFile::remove(left);
     }
     return failure;
 }
 
-void save(const QString& file, int format, const std::function<void(QSettings&)>& change)
+/// The account folder for which a save into the path waits: one that a sign-in has loaded and that no opener has
+/// opened since, while the save cannot be made in it. Empty when the save need not wait.
+QString awaitedFor(const QString& path)
+{
+    const QString awaited = AccountFolder::awaitedHolding(path);
+    if (awaited.isEmpty())
+        return {};
+    // One that an earlier sign-in made serves at once; one that is missing, or no longer the one opened there, waits.
+    const QString known = AccountFolder::holding(path);
+    const bool isThere = known.isEmpty() ? QFileInfo(awaited).isDir() : AccountFolder::isOwnPresent(known);
+    return isThere ? QString() : awaited;
+}
+
+/// Saves, unless the account folder that holds the path is gone or another folder now.
+Failure saveIfOwn(const QString& path, const Change& change)
+{
+    const QString accountFolder = AccountFolder::holding(path);
+    if (!accountFolder.isEmpty() && !AccountFolder::isOwnPresent(accountFolder))
+        return "its account folder " + accountFolder + " is gone or is another folder now, nothing is made there";
+    Failure failure = changeWhole(path, accountFolder, change);
+    // A folder that went while the file was saved may have taken the file along into another folder at its path.
+    if (failure.isEmpty() && !accountFolder.isEmpty() && !AccountFolder::isOwnPresent(accountFolder)) {
+        failure = "its account folder " + accountFolder + " went while it was saved, the save may not be in it";
+        failure.isFileLeft = false;
+    }
+    return failure;
+}
+
+void tell(const QString& path, const Failure& failure)
+{
+    if (!failure.isEmpty() && !failure.isTold)
+        VELMORA_LOG(Error) << "CModifyConfigFile: the settings of " << path << " are not saved, " << failure.why
+                           << (failure.isFileLeft ? "; the file is left as it was" : "");
+}
+
+/// Carries out the kept saves whose account folder has been opened since, in their order. In the turn.
+void saveKept()
+{
+    QList<KeptSave> stillKept;
+    for (const KeptSave& kept : std::exchange(keptSaves, {})) {
+        if (awaitedFor(kept.path).isEmpty())
+            tell(kept.path, saveIfOwn(kept.path, kept.change));
+        else
+            stillKept.append(kept);
+    }
+    keptSaves = stillKept;
+}
+
+void save(const QString& file, int format, const Change& change)
 {
     const QString path = fileOfStore(file, format);
-    const Failure failure = changeWhole(path, change);
-    if (!failure.isEmpty())
-        VELMORA_LOG(Error) << "CModifyConfigFile: the settings of " << path << " are not saved, " << failure
-                           << "; the file is left as it was";
+    const QMutexLocker turn(&savingTurn);
+    saveKept();
+    const QString awaited = awaitedFor(path);
+    if (awaited.isEmpty())
+        tell(path, saveIfOwn(path, change));
+    else
+        keptSaves.append({path, awaited, change});
+}
+
+/// Tells of each save still kept, which no opener will carry out now, and forgets it.
+void dropKept()
+{
+    const QMutexLocker turn(&savingTurn);
+    for (const KeptSave& kept : std::exchange(keptSaves, {}))
+        VELMORA_LOG(Error) << "CModifyConfigFile: the settings of " << kept.path
+                           << " are not saved, no sign-in has opened its account folder " << kept.accountFolder;
 }
 
 } // namespace
@@ -191,6 +371,8 @@ CModifyConfigFile::~CModifyConfigFile()
         if (!QCoreApplication::instance())
             m_thread.quit();
     }
+    if (self == this)
+        dropKept();
 }
 
 CModifyConfigFile* CModifyConfigFile::instance()
@@ -225,9 +407,22 @@ void CModifyConfigFile::slot_changeConfigValue(const QString& file, const QStrin
     slot_changeConfigValues(file, {{key, value}}, format);
 }
 
+void CModifyConfigFile::carryOutKeptSaves()
+{
+    // Always: a save that is being kept at this moment is in the list once the turn is taken.
+    if (CModifyConfigFile* const writer = instance())
+        QMetaObject::invokeMethod(
+            writer,
+            [] {
+                const QMutexLocker turn(&savingTurn);
+                saveKept();
+            },
+            Qt::QueuedConnection);
+}
+
 void CModifyConfigFile::slot_changeConfigValues(const QString& file, const QMap<QString, QVariant>& values, int format)
 {
-    save(file, format, [&](QSettings& store) {
+    save(file, format, [values](QSettings& store) {
         for (auto entry = values.begin(); entry != values.end(); ++entry) {
             if (!entry.key().isEmpty())
                 store.setValue(entry.key(), entry.value());
@@ -242,5 +437,5 @@ void CModifyConfigFile::slot_removeConfigKey(const QString& file, const QString&
         VELMORA_LOG(Warn) << "CModifyConfigFile: the empty key of " << file << " is not removed";
         return;
     }
-    save(file, format, [&](QSettings& store) { store.remove(key); });
+    save(file, format, [key](QSettings& store) { store.remove(key); });
 }

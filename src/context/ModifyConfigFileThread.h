@@ -10,7 +10,15 @@
 /// stores it in the context. The writes are queued calls, which Qt carries out only while an application object exists.
 ///
 /// Each write replaces the file whole or not at all: one that fails, as on a full disk, is logged at ERROR and leaves
-/// the file as it was, so that a later write keeps every key that the file holds. The caller is not told.
+/// the file as it was, so that a later write keeps every key that the file holds. The caller is not told. A write
+/// never waits long: a lock that another writer of the file holds past some hundred milliseconds, or a folder that
+/// cannot be written, fails it.
+///
+/// The writer never makes an account's folder (see AccountFolder). While the folder of an opened account is gone, or
+/// another folder is at its path, a write into it fails and is logged. A write into the folder of an account that a
+/// sign-in has loaded but none of its openers has opened yet, when that folder is missing (a new account) or not the
+/// one opened before, is kept, and carried out once an opener has opened it, before any later write into it; one
+/// still kept when the writer goes is logged.
 ///
 /// With the format kIniFormat, `file` is an INI file in UTF-8; with any other it is a key of the system's own store.
 class CModifyConfigFile : public QObject
@@ -36,6 +44,10 @@ public:
     void removeConfigKey(const QString& file, const QString& key, int format);
     /// Writes on the calling thread, without regard to the queue.
     void writeConfigValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format);
+
+    /// Has the writes kept for an account folder carried out on the writer's thread, by those that may now. Told by
+    /// AccountFolder once an opener has opened a folder; any thread.
+    static void carryOutKeptSaves();
 
 signals:
     void signal_changeConfigValue(const QString& file, const QString& key, QVariant value, int format);

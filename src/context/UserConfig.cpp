@@ -1,5 +1,6 @@
 #include "context/UserConfig.h"
 
+#include "context/AccountFolder.h"
 #include "context/AccountId.h"
 #include "context/CommonFun.h"
 #include "context/Log.h"
@@ -171,7 +172,7 @@ private:
 
         config.defaultFileRecFolder = config.envFilesFolder + '/' + config.accountId + "/fileRec";
         config.transFilePath = config.defaultFileRecFolder;
-        if (chosen)
+        if (chosen && AccountFolder::mayWrite(m_file.fileName(), "UserConfig::loadUserSettings"))
             m_file.setValue(key, config.transFilePath);
     }
 
@@ -242,7 +243,9 @@ void UserConfig::loadMessageFileLocation()
 
     const QString chosen = file.value("/msgSetting/msgfilepath").toString();
     baseFolder = chosen.isEmpty() ? envFilesFolder : chosen;
-    QDir().mkpath(absoluteBaseFolder());
+    // One that holds an opened account's folder and is missing went with its disk: its openers make it at a sign-in.
+    if (!AccountFolder::holdsAny(absoluteBaseFolder()))
+        QDir().mkpath(absoluteBaseFolder());
 }
 
 void UserConfig::loadUserSettings(const QString& account)
@@ -260,6 +263,9 @@ void UserConfig::loadUserSettings(const QString& account)
     newConfigPath = accountFolder + "/newConfig.ini";
     usersInfoPath = baseFolder + "/allusers/usersInfo.ini";
     newIMInfoPath = CommonFun::getNewIMInfoIniPath();
+
+    // Its openers make the folder of a new account; a settings save meanwhile waits for them.
+    AccountFolder::awaited(accountFolder);
 
     const QString databases = QDir(accountFolder).absolutePath();
     messageDbPath = databases + "/localDataNew.db";

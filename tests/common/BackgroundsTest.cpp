@@ -15,7 +15,12 @@ namespace {
 class Backgrounds : public ContextFixture
 {
 protected:
-    Backgrounds() { startSettingsWriter(); }
+    Backgrounds()
+    {
+        // The account's folder, which its openers make at a sign-in: the digests are saved in its settings.
+        QDir().mkpath(UserConfig::instance()->accountFolder);
+        startSettingsWriter();
+    }
 
     void setTheme(const QString& key, const QString& image, const QString& tile = {})
     {

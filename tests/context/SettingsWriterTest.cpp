@@ -1,26 +1,66 @@
 #include "BuildSettings.h"
 #include "context/ModifyConfigFileThread.h"
+#include "context/UserConfig.h"
 #include "platform/Settings.h"
+#include "support/AccountFixture.h"
 #include "support/ContextFixture.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherProcesses.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
 #include <QSemaphore>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <linux/capability.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
 constexpr int kIni = CModifyConfigFile::kIniFormat;
+constexpr qint64 kWellUnderASecondMs = 1000;
+/// Far more than a save takes, far less than a lock takes to grow stale.
+constexpr int kLongerThanAnySaveMs = 10'000;
+
+/// Drops, for the calling thread only, root's right to write and search where the permissions forbid it.
+void writeAsAUser()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, rights) != 0)
+        qFatal("capget: %s", std::strerror(errno));
+    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        rights[CAP_TO_INDEX(right)].effective &= ~CAP_TO_MASK(right);
+    if (syscall(SYS_capset, &header, rights) != 0)
+        qFatal("capset: %s", std::strerror(errno));
+}
 
 class SettingsWriter : public ContextFixture
 {
 protected:
     SettingsWriter() { startSettingsWriter(); }
+
+    /// Whether the writer has carried out what was asked of it within the time.
+    bool awaitSettingsWritesFor(int milliseconds)
+    {
+        auto done = std::make_shared<QSemaphore>();
+        QMetaObject::invokeMethod(
+            CModifyConfigFile::instance(), [done] { done->release(); }, Qt::QueuedConnection);
+        return done->tryAcquire(1, milliseconds);
+    }
 
     QByteArray writtenFile()
     {
@@ -112,16 +152,106 @@ TEST_F(SettingsWriter, SaveWhereNothingCanBeMadeIsLoggedAndChangesNothing)
     EXPECT_EQ(QDir(homePath("locked")).entryList(QDir::Files), QStringList("newConfig.ini"));
 }
 
-TEST_F(SettingsWriter, WaitsForTheLockThatOtherWritersOfTheFileTake)
+TEST_F(SettingsWriter, WaitsShortlyForTheLockThatAnotherWriterOfTheFileTakes)
 {
+    writeFile(file, "[g]\nk=0\n");
     QLockFile other(file + ".lock");
     ASSERT_TRUE(other.lock());
-    CommonFun::changeConfigValue(file, "/g/k", 1, kIni);
-    QThread::msleep(200);
-    EXPECT_FALSE(QFile::exists(file));
 
+    // Held past the wait: the save fails well before a second, and is told.
+    QElapsedTimer timer;
+    timer.start();
+    CommonFun::changeConfigValuesNow(file, {{"/g/k", 1}}, kIni);
+    EXPECT_LT(timer.elapsed(), kWellUnderASecondMs);
+    EXPECT_EQ(readFile(file), "[g]\nk=0\n");
+    const QStringList told = logLines().filter("[ERROR]").filter(file);
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.value(0).contains("held by another writer")) << told.value(0);
+
+    // Let go of soon: the save waits for it.
+    CommonFun::changeConfigValue(file, "/g/k", 2, kIni);
+    QThread::msleep(50);
     other.unlock();
-    EXPECT_EQ(writtenFile(), "[g]\nk=1\n");
+    EXPECT_EQ(writtenFile(), "[g]\nk=2\n");
+}
+
+TEST_F(SettingsWriter, AFolderThatCannotBeWrittenAnyMoreFailsASaveAtOnceAndTheNextOneServesOnceItCan)
+{
+    // As a user's saves do: root writes where the permissions forbid it.
+    QMetaObject::invokeMethod(CModifyConfigFile::instance(), &writeAsAUser, Qt::BlockingQueuedConnection);
+    for (const QString& path : {UserConfig::instance()->newConfigPath, CommonFun::getNewIMInfoIniPath()}) {
+        SCOPED_TRACE(path.toStdString());
+        const QString folder = QFileInfo(path).absolutePath();
+        const auto errors = [&] { return logLines().filter("[ERROR]").filter(path).size(); };
+        writeFile(path + ".held", "[g]\nk=0\n");
+
+        // A save is under way, and holds the file's lock, when its folder loses its write permission: it fails, and
+        // cannot take its lock file away. The file is a pipe meanwhile, so that the save waits in it.
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        CommonFun::changeConfigValue(path, "/g/k", 1, kIni);
+        QFile pipe(path);
+        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        pipe.write("[g]\nk=0\n");
+        pipe.close();
+        ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
+        ASSERT_EQ(std::rename(QFile::encodeName(path + ".held").constData(), QFile::encodeName(path).constData()), 0);
+        const int errorsBefore = errors();
+
+        QElapsedTimer timer;
+        timer.start();
+        CommonFun::changeConfigValue(path, "/g/k", 2, kIni);
+        const bool isSaved = awaitSettingsWritesFor(kLongerThanAnySaveMs);
+        const qint64 elapsed = timer.elapsed();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(isSaved) << "the save is held";
+        EXPECT_LT(elapsed, kWellUnderASecondMs);
+        EXPECT_EQ(readFile(path), "[g]\nk=0\n");
+        EXPECT_EQ(errors(), errorsBefore + 1);
+
+        CommonFun::changeConfigValue(path, "/g/k", 3, kIni);
+        ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
+        EXPECT_EQ(readFile(path), "[g]\nk=3\n");
+        EXPECT_EQ(errors(), errorsBefore + 1);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList(QFileInfo(path).fileName()));
+    }
+}
+
+TEST_F(SettingsWriter, ASaveThatCannotReadTheFileWholeFailsAndLeavesIt)
+{
+    // Far more reads than one save makes of the file and its copies.
+    constexpr int kReadsOfASave = 24;
+    const QString path = homePath("account/newConfig.ini");
+    QByteArray held = "[basicSetting]\n";
+    for (int number = 10; number < 40; ++number)
+        held += "key" + QByteArray::number(number) + '=' + QByteArray(100, 'a' + number % 26) + '\n';
+    const QByteArray saved = held + "\n[saved]\nnow=1\n";
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", FAILING_READ);
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    environment.insert("VELMORA_FAILING_READ_PATH", path);
+    int failedSaves = 0;
+    for (const char* how : {"error", "short"}) {
+        for (int read = 1; read <= kReadsOfASave; ++read) {
+            SCOPED_TRACE(QString("%1 read %2").arg(how).arg(read).toStdString());
+            writeFile(path, held);
+            environment.insert("VELMORA_FAILING_READ_HOW", how);
+            environment.insert("VELMORA_FAILING_READ", QString::number(read));
+            QProcess saver;
+            saver.setProcessEnvironment(environment);
+            saver.start(SAVE_SETTINGS_ONCE, {path, "saver.log"});
+            ASSERT_TRUE(saver.waitForFinished(kLongerThanAnySaveMs));
+            ASSERT_EQ(saver.exitCode(), EXIT_SUCCESS) << saver.readAllStandardError().toStdString();
+
+            const QStringList told = QString::fromUtf8(readFile(homePath("saver.log"))).split('\n').filter("[ERROR]");
+            const QByteArray after = readFile(path);
+            EXPECT_TRUE(after == held || after == saved) << after.toStdString();
+            EXPECT_EQ(told.size(), after == held ? 1 : 0) << told.join('\n');
+            failedSaves += after == held;
+        }
+    }
+    EXPECT_GT(failedSaves, 2) << "the reads of a save are not met";
 }
 
 TEST_F(SettingsWriter, CallerDoesNotWaitAndAnImmediateWritePassesTheQueue)
@@ -212,4 +342,36 @@ TEST_F(SettingsWriter, MigrationShortensRoomIdsAndCopiesTheOtherGroups)
     EXPECT_EQ(writtenFile(), "[DialogOpen]\nids=room1@c.im, room2@c.im\n\n[RoomMsgSet]\nroom1%40c.im=3\n\n"
                              "[basicSetting]\nsub\\conference=conference\n");
     EXPECT_EQ(readFile("old.ini"), old);
+}
+
+/// A sign-in that a settings writer hears, for accounts that have no folder yet.
+class NewAccountSettings : public ClosedAccountFixture
+{
+protected:
+    NewAccountSettings() { startSettingsWriter(); }
+
+    QString accountFolder(const QString& accountId) { return baseFolder() + '/' + accountId; }
+};
+
+TEST_F(NewAccountSettings, TheFirstSaveWaitsForTheOpenersToMakeTheFolderAndIsToldWhenNoneDoes)
+{
+    // A sign-in writes its defaults back before the openers run: they go in once the folder is made.
+    signIn("new");
+    CommonFun::changeConfigValuesNow(UserConfig::instance()->newConfigPath, {{"/host/now", 1}}, kIni);
+    CommonFun::changeConfigValue(UserConfig::instance()->newConfigPath, "/host/queued", 2, kIni);
+    awaitSettingsWrites();
+    EXPECT_FALSE(QFileInfo::exists(accountFolder("new")));
+    openAccount("new");
+    awaitSettingsWrites();
+    const QString written = readFile(accountFolder("new") + "/newConfig.ini");
+    EXPECT_TRUE(written.contains("[host]\nnow=1\nqueued=2\n")) << written;
+    EXPECT_TRUE(written.contains("CanSearch=1")) << written;
+
+    signIn("never");
+    awaitSettingsWrites();
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    CommonFun::releaseConfigWriter();
+    EXPECT_FALSE(QFileInfo::exists(accountFolder("never")));
+    EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(accountFolder("never") + "/newConfig.ini are not saved"),
+                                                Holds("no sign-in has opened"))));
 }

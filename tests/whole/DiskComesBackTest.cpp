@@ -1,5 +1,7 @@
 // An account on a disk of its own, a file system in an image file: remounted read-only and back between sessions, and
 // taken away while the account is open, then mounted again.
+#include "context/ModifyConfigFileThread.h"
+#include "context/UserConfig.h"
 #include "db/CAllUserInfoDB.h"
 #include "db/DB.h"
 #include "db/workers/AgentDBOperateThread.h"
@@ -9,9 +11,13 @@
 #include "db/workers/SessionDBOperateThread.h"
 #include "support/AccountFixture.h"
 #include "support/LoopMount.h"
+#include "support/Pictures.h"
 #include "whole/Messages.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QPixmap>
+#include <QProcess>
 
 using testing::AllOf;
 using testing::Each;
@@ -22,6 +28,29 @@ using testing::SizeIs;
 namespace {
 
 const QStringList kFiles = {"basicInfo.db", "localDataNew.db", "sessionManager.db", "duuInfo.db", "agentDataNew.db"};
+constexpr int kIni = CModifyConfigFile::kIniFormat;
+
+/// Every file and folder below the folder, in order.
+QStringList everythingIn(const QString& folder)
+{
+    QStringList entries;
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();)
+        entries.append(it.next());
+    entries.sort();
+    return entries;
+}
+
+/// Runs a program, and answers what it said when it failed.
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return program + ": " + QString::fromLocal8Bit(process.readAll()) + process.errorString();
+    return {};
+}
 
 } // namespace
 
@@ -135,4 +164,73 @@ TEST_F(DiskComesBack, ADiskTakenAwayLeavesNothingBehindAndTheAccountsOwnFilesSer
 
     DB::closeAllDB();
     EXPECT_THAT(writtenOfEachKind(), testing::UnorderedElementsAreArray(eachKind("a") + eachKind("b")));
+}
+
+/// The settings writer and the account's pictures while the disk under the account is away: what they are asked is
+/// told, naming the account folder, and nothing is made where the disk was; once it is back they serve, without a
+/// new sign-in. Another program may have left a folder of the account's name below the mount point before: it is not
+/// the account's, and is left as it was.
+class DiskComesBackToTheSettings : public DiskComesBack
+{
+protected:
+    DiskComesBackToTheSettings() { startSettingsWriter(); }
+
+    void saveWhileTheDiskIsAway(bool isAFolderLeftBelow)
+    {
+        openAccount("me");
+        const QString accountFolder = QFileInfo(accountFile("basicInfo.db")).absolutePath();
+        const QString settings = UserConfig::instance()->newConfigPath;
+        const QPixmap picture = QPixmap::fromImage(plainImage({4, 4}, Qt::red));
+        CommonFun::changeConfigValue(settings, "/kept/a", "before", kIni);
+        awaitSettingsWrites();
+        takeErrors();
+
+        if (isAFolderLeftBelow) {
+            // Seen from a second mount of the home, which does not show the disk.
+            const QString under = homePath("under");
+            QDir().mkpath(under);
+            ASSERT_EQ(run("mount", {"--bind", QDir::homePath(), under}), "");
+            const QString left = under + accountFolder.mid(QDir::homePath().size());
+            writeFile(left + "/newConfig.ini", "[kept]\na=another program's\n");
+            ASSERT_EQ(run("umount", {under}), "");
+        }
+
+        ASSERT_TRUE(disk.detachLazily()) << disk.whyNot();
+        ASSERT_EQ(QFileInfo(accountFolder).isDir(), isAFolderLeftBelow);
+        const QStringList leftBelow = everythingIn(CommonFun::getDocumentsFolder());
+        CommonFun::changeConfigValue(settings, "/kept/a", "while away", kIni);
+        CommonFun::changeConfigValuesNow(settings, {{"/kept/b", "while away"}}, kIni);
+        awaitSettingsWrites();
+        CommonFun::getPicRecPath("202401");
+        EXPECT_EQ(CommonFun::saveHeadImage("friend@im", picture, {4, 4}, "png"), "");
+        EXPECT_THAT(takeErrors(), AllOf(SizeIs(4), Each(Holds(accountFolder))));
+        EXPECT_EQ(everythingIn(CommonFun::getDocumentsFolder()), leftBelow) << "made where the disk was";
+
+        DB::closeAllDB(); // So that the disk is let go.
+        ASSERT_TRUE(disk.isReleased());
+        ASSERT_TRUE(disk.mountAgain()) << disk.whyNot();
+        CommonFun::changeConfigValue(settings, "/kept/c", "after", kIni);
+        awaitSettingsWrites();
+        EXPECT_TRUE(QDir(CommonFun::getPicRecPath("202401")).exists());
+        EXPECT_EQ(CommonFun::saveHeadImage("friend@im", picture, {4, 4}, "png"),
+                  UserConfig::instance()->headImageFolder + "friend.png");
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        const auto kept = [&](const char* key) { return CommonFun::readConfigValue(settings, key, "missing"); };
+        EXPECT_THAT((QVariantList{kept("/kept/a"), kept("/kept/b"), kept("/kept/c")}),
+                    ElementsAre("before", "missing", "after"));
+    }
+};
+
+TEST_F(DiskComesBackToTheSettings, SavesWhileTheDiskIsAwayAreToldMakeNothingAndServeOnceItIsBack)
+{
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.whyNot();
+    saveWhileTheDiskIsAway(/*isAFolderLeftBelow*/ false);
+}
+
+TEST_F(DiskComesBackToTheSettings, AFolderThatAnotherProgramLeftBelowTheMountPointIsNotTheAccounts)
+{
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.whyNot();
+    saveWhileTheDiskIsAway(/*isAFolderLeftBelow*/ true);
 }
