@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QThread>
 
@@ -19,6 +20,7 @@ public:
             return;
         }
         QDir().mkpath(m_mountPoint);
+        m_below = everythingBelow(m_mountPoint);
         m_whyNot = run("truncate", {"-s", "32M", m_image});
         if (m_whyNot.isEmpty())
             m_whyNot = run("mkfs.ext4", {"-q", "-F", m_image});
@@ -56,6 +58,18 @@ public:
         m_isMounted = !m_whyNot.isEmpty();
         return !m_isMounted;
     }
+    /// While the disk is away: what lies below the mount point that was not there before the disk was first mounted, a
+    /// folder or file made in its absence. Earlier tests of the process may have left their own there.
+    QStringList madeBelow() const
+    {
+        QStringList made;
+        for (const QString& path : everythingBelow(m_mountPoint)) {
+            if (!m_below.contains(path))
+                made.append(path);
+        }
+        return made;
+    }
+
     /// Waits until no file is open on the detached disk any more, so that its loop device is let go.
     bool isReleased()
     {
@@ -69,6 +83,15 @@ public:
     }
 
 private:
+    static QStringList everythingBelow(const QString& folder)
+    {
+        QStringList all;
+        QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (walk.hasNext())
+            all.append(walk.next());
+        return all;
+    }
+
     /// Empty on success, otherwise what the program said; or what it printed, when that is wanted.
     static QString run(const QString& program, const QStringList& arguments, bool wantsOutput = false)
     {
@@ -87,5 +110,6 @@ private:
     const QString m_image;
     const QString m_mountPoint;
     QString m_whyNot;
+    QStringList m_below; ///< What lay below the mount point before the disk was first mounted.
     bool m_isMounted = false;
 };

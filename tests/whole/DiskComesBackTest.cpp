@@ -153,9 +153,9 @@ TEST_F(DiskComesBack, ADiskTakenAwayLeavesNothingBehindAndTheAccountsOwnFilesSer
     awaitWorker(BasicInfoDBOperateThread::instance());
     EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(accountFolder), Holds("is gone"))));
 
-    // Nothing was made below the mount point, and no file is left open on the disk that went.
-    EXPECT_FALSE(QFileInfo::exists(accountFolder));
-    EXPECT_FALSE(QFileInfo::exists(CommonFun::getEnvDataFolder()));
+    // Nothing was made below the mount point, and no file is left open on the disk that went. What an earlier test of
+    // the process left below it at the same paths is not taken for the account's own.
+    EXPECT_THAT(disk.madeBelow(), IsEmpty());
     EXPECT_TRUE(disk.isReleased());
 
     ASSERT_TRUE(disk.mountAgain()) << disk.whyNot();
@@ -196,7 +196,10 @@ protected:
         }
 
         ASSERT_TRUE(disk.detachLazily()) << disk.whyNot();
-        ASSERT_EQ(QFileInfo(accountFolder).isDir(), isAFolderLeftBelow);
+        // Earlier tests of the process may have left a folder there too.
+        if (isAFolderLeftBelow) {
+            ASSERT_TRUE(QFileInfo(accountFolder).isDir());
+        }
         const QStringList leftBelow = everythingIn(CommonFun::getDocumentsFolder());
         CommonFun::changeConfigValue(settings, "/kept/a", "while away", kIni);
         CommonFun::changeConfigValuesNow(settings, {{"/kept/b", "while away"}}, kIni);

@@ -1,4 +1,5 @@
 // Opening UserInfo.db, which belongs to the installation and not to an account.
+#include "context/AccountFolder.h"
 #include "context/CommonFun.h"
 #include "db/CAllUserInfoDB.h"
 #include "db/DatabaseFile.h"
@@ -21,7 +22,11 @@ bool CAllUserInfoDB::openDB()
     file.close();
 
     const QString folder = CommonFun::getEnvDataFolder();
-    if (!file.createIn(folder) || !file.openIn(folder))
+    if (!file.createIn(folder))
+        return false;
+    // Known by its identity too, so that a folder at its path that is another is not taken for it.
+    AccountFolder::opened(folder);
+    if (!file.openIn(folder))
         return false;
     if (!isLockFree(file)) {
         file.close();

@@ -19,11 +19,11 @@
 
 namespace {
 
-/// Whether the file's folder is there: an account's own folder, of the identity that it had when it was opened, not
-/// a folder that a mount point or another program shows at its path.
-bool isFolderOf(const FileKind& kind, const QString& path)
+/// Whether the file's folder is there: the one of the identity that it had when it was opened, not a folder that a
+/// mount point or another program shows at its path.
+bool isFolderOf(const QString& path)
 {
-    return kind.isOfAnAccount ? AccountFolder::isOwnPresent(path) : QFileInfo(path).isDir();
+    return AccountFolder::isOwnPresent(path);
 }
 
 /// Opens the file again in its folder, which exists: made anew with its tables where the file is missing.
@@ -104,7 +104,7 @@ DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
         const FileKind& kind = file.kind();
         const QString awaited = file.awaitedFolder(period);
         if (!awaited.isEmpty()) {
-            if (isFolderOf(kind, awaited))
+            if (isFolderOf(awaited))
                 reopenFile(file, awaited);
             else if (kind.isOfAnAccount)
                 goneFolder = awaited;
@@ -118,7 +118,7 @@ DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
         // Sound, or set right already by the worker that found it first.
         if (file.movedPath().isEmpty() && !file.isWritableAgain())
             continue;
-        if (isFolderOf(kind, folder)) {
+        if (isFolderOf(folder)) {
             reopenFile(file, folder);
             continue;
         }

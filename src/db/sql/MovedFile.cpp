@@ -1,5 +1,6 @@
 #include "db/sql/MovedFile.h"
 
+#include "context/AccountFolder.h"
 #include "context/Log.h"
 
 #include <QDir>
@@ -108,7 +109,10 @@ void MovedFileWatch::see(const QString& path, const char* what, const QString& d
     // An account folder that went with its disk is not made again below the mount point: nothing is stored until it
     // is back.
     const QString folder = QFileInfo(path).absolutePath();
-    if (!path.isEmpty() && !QFileInfo(folder).isDir())
+    // Known by its identity: a folder that a mount point or another program shows at its path is not it.
+    const bool isFolderThere =
+        AccountFolder::holding(folder).isEmpty() ? QFileInfo(folder).isDir() : AccountFolder::isOwnPresent(folder);
+    if (!path.isEmpty() && !isFolderThere)
         VELMORA_LOG(Error) << " sql::failureOf,ERROR: the folder " << QDir::toNativeSeparators(folder)
                            << " is gone, nothing is stored until it is back，数据库错误:" << detail;
     else
