@@ -1,5 +1,6 @@
 #include "context/AccountFolder.h"
 
+#include "context/LockOrder.h"
 #include "context/Log.h"
 #include "context/ModifyConfigFileThread.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -74,7 +75,7 @@ bool isBelow(const QString& path, const QString& folder)
 }
 
 /// Held only to read or change the two below.
-QMutex knownMutex;
+RankedMutex knownMutex{LockRank::AccountFolders, "the account folders"};
 /// The folders opened in this process, by their clean path.
 QMap<QString, Identity> known;
 /// The folders of the accounts loaded since their last open.
@@ -94,7 +95,7 @@ QString innermostHolding(const Folders& folders, const QString& path)
 
 bool knownIdentity(const QString& folder, Identity& identity)
 {
-    const QMutexLocker lock(&knownMutex);
+    const std::lock_guard<RankedMutex> lock(knownMutex);
     const auto found = known.constFind(folder);
     if (found == known.cend())
         return false;
@@ -133,7 +134,7 @@ void AccountFolder::opened(const QString& folder)
         return;
     }
     {
-        const QMutexLocker lock(&knownMutex);
+        const std::lock_guard<RankedMutex> lock(knownMutex);
         known.insert(path, identity);
         awaitedFolders.remove(path);
     }
@@ -143,14 +144,14 @@ void AccountFolder::opened(const QString& folder)
 void AccountFolder::awaited(const QString& folder)
 {
     const QString path = cleaned(folder);
-    const QMutexLocker lock(&knownMutex);
+    const std::lock_guard<RankedMutex> lock(knownMutex);
     awaitedFolders.insert(path);
 }
 
 QString AccountFolder::awaitedHolding(const QString& path)
 {
     const QString clean = cleaned(path);
-    const QMutexLocker lock(&knownMutex);
+    const std::lock_guard<RankedMutex> lock(knownMutex);
     return innermostHolding(awaitedFolders, clean);
 }
 
@@ -163,7 +164,7 @@ bool AccountFolder::isOwnPresent(const QString& folder)
 QString AccountFolder::holding(const QString& path)
 {
     const QString clean = cleaned(path);
-    const QMutexLocker lock(&knownMutex);
+    const std::lock_guard<RankedMutex> lock(knownMutex);
     // The innermost, should one account's folder lie within another's.
     return innermostHolding(known.keys(), clean);
 }
@@ -171,7 +172,7 @@ QString AccountFolder::holding(const QString& path)
 bool AccountFolder::holdsAny(const QString& folder)
 {
     const QString clean = cleaned(folder);
-    const QMutexLocker lock(&knownMutex);
+    const std::lock_guard<RankedMutex> lock(knownMutex);
     return std::any_of(known.keyBegin(), known.keyEnd(), [&](const QString& known) { return isBelow(known, clean); });
 }
 

@@ -35,9 +35,9 @@ enum class LockRank : int {
     ReadOnlyFiles = 80,  ///< The files told as opened read-only.
     WriteTurns = 90,     ///< A file's queue of writers, and the registry of files and their waits.
     KeptStatements = 91, ///< The prepared statements kept for each connection.
+    SettingsSave = 93,   ///< One settings save at a time, and the saves kept for a folder that no opener made yet.
     AccountFolders = 95, ///< The account folders known by their identity.
     WorkerThread = 97,   ///< Starting and stopping a worker's own thread.
-    Log = 100,           ///< The log's queue and the line being assembled.
 };
 
 namespace lockorder {

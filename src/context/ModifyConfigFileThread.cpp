@@ -2,6 +2,7 @@
 
 #include "context/AccountFolder.h"
 #include "context/CommonFun.h"
+#include "context/LockOrder.h"
 #include "context/Log.h"
 #include "platform/Settings.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QMutex>
 #include <QSet>
 #include <QTemporaryFile>
 
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -77,7 +78,7 @@ struct KeptSave
 
 /// One save at a time in the process, so that the saves kept for an account folder go before every later one, and so
 /// that a lock file that this process left behind is known as such. Taken before the account folders' lock.
-QMutex savingTurn;
+RankedMutex savingTurn{LockRank::SettingsSave, "the settings save"};
 QList<KeptSave> keptSaves; ///< In the order asked. Guarded by savingTurn.
 QSet<QString> locksLeft;   ///< Lock files that a save of this process could not remove. Guarded by savingTurn.
 
@@ -324,7 +325,7 @@ void saveKept()
 void save(const QString& file, int format, const Change& change)
 {
     const QString path = fileOfStore(file, format);
-    const QMutexLocker turn(&savingTurn);
+    const std::lock_guard<RankedMutex> turn(savingTurn);
     saveKept();
     const QString awaited = awaitedFor(path);
     if (awaited.isEmpty())
@@ -336,7 +337,7 @@ void save(const QString& file, int format, const Change& change)
 /// Tells of each save still kept, which no opener will carry out now, and forgets it.
 void dropKept()
 {
-    const QMutexLocker turn(&savingTurn);
+    const std::lock_guard<RankedMutex> turn(savingTurn);
     for (const KeptSave& kept : std::exchange(keptSaves, {}))
         VELMORA_LOG(Error) << "CModifyConfigFile: the settings of " << kept.path
                            << " are not saved, no sign-in has opened its account folder " << kept.accountFolder;
@@ -414,7 +415,7 @@ void CModifyConfigFile::carryOutKeptSaves()
         QMetaObject::invokeMethod(
             writer,
             [] {
-                const QMutexLocker turn(&savingTurn);
+                const std::lock_guard<RankedMutex> turn(savingTurn);
                 saveKept();
             },
             Qt::QueuedConnection);
