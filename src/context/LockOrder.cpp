@@ -25,6 +25,7 @@ struct Held
 
 thread_local Held held;
 
+#ifndef NDEBUG
 [[noreturn]] void stop(const char* name, int rank, const Held::Entry& holding)
 {
     std::fprintf(stderr, "lock order: %s (rank %d) is taken while this thread holds %s (rank %d)\n", name, rank,
@@ -32,6 +33,7 @@ thread_local Held held;
     std::fflush(stderr);
     std::abort();
 }
+#endif
 
 } // namespace
 
