@@ -139,6 +139,21 @@ Result failureOf(const QSqlError& error, const QSqlDriver* driver)
     return failure.asLogged();
 }
 
+Result refuseIfMoved(sqlite3* connection)
+{
+    if (!hasMoved(connection))
+        return Result::success();
+    faultNoted.store(true, std::memory_order_release);
+    const QString path = pathOf(connection);
+    const Result failure = Result::failure("the file " + QDir::toNativeSeparators(path) +
+                                               " is no longer at its path, nothing is written to it",
+                                           SQLITE_READONLY_DBMOVED);
+    if (!watching)
+        return failure;
+    watching->see(path, "was moved or removed", failure.error());
+    return failure.asLogged();
+}
+
 void noteMissingFile(const QString& path)
 {
     faultNoted.store(true, std::memory_order_release);

@@ -7,6 +7,7 @@
 
 class QSqlDriver;
 class QSqlError;
+struct sqlite3;
 
 namespace sql {
 
@@ -29,6 +30,7 @@ private:
     friend Result failureOf(const QSqlError& error, const QSqlDriver* driver);
     friend void afterWrite(const QSqlDriver* driver);
     friend void noteMissingFile(const QString& path);
+    friend Result refuseIfMoved(sqlite3* connection);
     friend Result notOpen();
 
     void see(const QString& path, const char* what, const QString& detail);
@@ -40,6 +42,11 @@ private:
 /// What a failed statement on the driver answers. Outside a watch, it is the driver's error text. A failure that
 /// opening the file again sets right is noted for the files' owner, whichever thread met it (isFaultNoted).
 Result failureOf(const QSqlError& error, const QSqlDriver* driver);
+
+/// Before a write (a transaction, or one statement outside of any): success while the connection's file is still the
+/// one at its path. A file that has left it, removed, replaced or with its folder gone, is not written: no journal of
+/// it is made at a path where another file may lie. The failure is noted as a fault and seen by this thread's watch.
+Result refuseIfMoved(sqlite3* connection);
 
 /// Told by a connection getter that finds no file at the path of a file that is open: noted as a fault, and seen by
 /// this thread's watch as a removed file, so that its request runs once more when the file is there again.

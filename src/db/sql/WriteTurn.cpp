@@ -1,6 +1,7 @@
 #include "db/sql/WriteTurn.h"
 
 #include "context/LockOrder.h"
+#include "db/sql/MovedFile.h"
 
 #include <QSqlDriver>
 #include <QVariant>
@@ -177,6 +178,11 @@ WriteTurn::WriteTurn(const Writer& writer)
         m_file = writer.file;
         return;
     }
+
+    // A file that has left its path takes no write: its journal would be made where another file may lie.
+    m_outcome = refuseIfMoved(writer.connection);
+    if (!m_outcome)
+        return;
 
     FileWriters& file = *writer.file;
     ThisThread* const me = &thisThread;
