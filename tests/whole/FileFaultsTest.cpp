@@ -27,6 +27,7 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sys/resource.h>
 
@@ -100,17 +101,20 @@ TEST_F(FileFaults, FullDiskIsLoggedSparesEarlierMessagesAndIsRecoveredFrom)
     const QString large(10'000, 'x');
     const QList<DBMessageSave> batches[] = {numberedMessages("new", 0, 20, large),
                                             numberedMessages("newer", 0, 400, QString(100'000, 'x'))};
-    for (const QList<DBMessageSave>& batch : batches) {
+    // The file fails for the same cause all along: the second batch is not told, but counted.
+    for (const int lines : {1, 0}) {
+        const QList<DBMessageSave>& batch = batches[1 - lines];
         const FileSizeLimit fullDisk(QFileInfo(accountFile("localDataNew.db")).size() + 200'000);
         save(batch);
-        EXPECT_THAT(takeErrors(), testing::Not(IsEmpty()));
+        EXPECT_THAT(takeErrors(), SizeIs(lines));
     }
     EXPECT_THAT(messageSql("PRAGMA integrity_check"), ElementsAre("ok"));
     EXPECT_THAT(messageSql("SELECT name FROM sqlite_master WHERE name LIKE 'msgrecord_new%'"), IsEmpty());
 
     for (const QList<DBMessageSave>& batch : batches)
         save(batch);
-    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(AllOf(Holds("localDataNew.db failed 1 more times"), Holds("File too large"))));
     for (const auto& [chat, count] : {std::pair{"old", "50"}, {"new", "20"}, {"newer", "400"}})
         EXPECT_THAT(messageSql(QString("SELECT count(*) FROM msgrecord_") + chat), ElementsAre(count));
 }
@@ -272,27 +276,45 @@ std::vector<SilentBatch> silentBatches()
 
 } // namespace
 
-TEST_F(FileFaults, EveryBatchInAFolderThatCannotBeWrittenIsToldOnceFromItsStore)
+TEST_F(FileFaults, EveryBatchInAFolderThatCannotBeWrittenIsToldOnceForItsFile)
 {
-    const std::vector<SilentBatch> batches = silentBatches();
+    // Into new chats, whose tables cannot be made, first; then each kind of batch whose failed rows no store looks at.
+    std::vector<SilentBatch> batches{
+        {"localDataNew.db", "[DBMessage.cpp:", [] { DBMessage::saveMessage(numberedMessages("chat", 0, 5)); },
+         "SELECT count(*) FROM sqlite_master WHERE name LIKE 'msgrecord_chat%' AND type = 'table'"},
+        {"agentDataNew.db",
+         "[DBAgentMessage.cpp:", [] { DBAgentMessage::saveMessage("me", numberedMessages("customer", 0, 5)); },
+         "SELECT count(*) FROM sqlite_master WHERE name LIKE 'agentMessage_customer%' AND type = 'table'"},
+    };
+    for (const SilentBatch& batch : silentBatches())
+        batches.push_back(batch);
+    std::map<QString, int> batchesOfFile;
     {
         const ReadOnlyFolder readOnly(QFileInfo(accountFile("basicInfo.db")).path());
         if (!readOnly.isInForce())
             GTEST_SKIP() << "this file system lets the test's user write into any folder";
         for (const SilentBatch& batch : batches) {
             batch.save();
-            // The first row ends the batch, with the system's cause beside SQLite's.
-            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(batch.origin), Holds("提交事务失败"),
-                                                        Holds("unable to open database file"), Holds("，系统错误:"))))
-                << batch.origin;
+            // The first batch of a file tells why, with the system's cause beside SQLite's; the file's later batches
+            // fail for the same cause, and are counted.
+            if (batchesOfFile[batch.file]++ == 0)
+                EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(batch.origin), Holds("unable to open database file"),
+                                                            Holds("，系统错误:"))))
+                    << batch.origin;
+            else
+                EXPECT_THAT(takeErrors(), IsEmpty()) << batch.origin;
         }
     }
     for (const SilentBatch& batch : batches) {
         EXPECT_THAT(queryFile(accountFile(batch.file), batch.count), ElementsAre("0")) << batch.origin;
         batch.save();
-        EXPECT_THAT(queryFile(accountFile(batch.file), batch.count), ElementsAre("5")) << batch.origin;
+        EXPECT_THAT(queryFile(accountFile(batch.file), batch.count),
+                    ElementsAre(QString(batch.origin).contains("Message.cpp") ? "1" : "5"))
+            << batch.origin;
     }
-    EXPECT_THAT(takeErrors(), IsEmpty());
+    // Once a file takes writes again, one line says how many of its batches were not told.
+    EXPECT_THAT(takeErrors(), testing::UnorderedElementsAre(Holds("basicInfo.db failed 3 more times"),
+                                                            Holds("sessionManager.db failed 2 more times")));
 }
 
 TEST_F(FileFaults, EveryBatchOnAClosedFileIsRefusedAndToldOnce)
@@ -427,12 +449,9 @@ TEST_F(FileFaults, ATableThatCouldNotBeMadeAtSignInIsToldOnceAndMadeBeforeTheNex
         GTEST_SKIP() << "only root mounts a small file system";
     const QStringList errors = takeErrors();
     ASSERT_TRUE(disk->grow("8m"));
-    for (const char* table : {"localfriendNew", "msgrecord"})
-        EXPECT_THAT(errors.filter(QString("table=") + table + "，"), SizeIs(1)) << table;
-    QStringList tables;
-    for (const QString& error : errors.filter("table="))
-        tables.append(error.section("]", 0, 0) + error.section("table=", 1).section("，", 0, 0));
-    EXPECT_EQ(tables.removeDuplicates(), 0) << "a table told twice";
+    // One cause, one line for each of the five files at most: the first table of the file that could not be made.
+    EXPECT_THAT(errors.filter("table=msgrecord，"), SizeIs(1));
+    EXPECT_THAT(errors.filter("table="), SizeIs(AllOf(testing::Ge(2), testing::Le(5))));
     EXPECT_THAT(errors.filter("database or disk is full"), SizeIs(errors.size()));
 
     QList<SessionData> sessions;
@@ -445,7 +464,9 @@ TEST_F(FileFaults, ATableThatCouldNotBeMadeAtSignInIsToldOnceAndMadeBeforeTheNex
     awaitWorker(contacts);
     DBSession::batchSaveSession(sessions, false);
     save(numberedMessages("chat", 0, 3));
-    EXPECT_THAT(takeErrors(), IsEmpty());
+    // And how many more tables or rows of each file failed meanwhile, once it takes writes again.
+    EXPECT_THAT(takeErrors(),
+                testing::Each(Holds("more times for the cause told before, untold, and it takes writes")));
     EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("5"));
     EXPECT_THAT(sessionSql("SELECT count(*) FROM message_session"), ElementsAre("2"));
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("3"));

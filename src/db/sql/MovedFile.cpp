@@ -37,6 +37,15 @@ QString pathOf(sqlite3* connection)
     return path ? QFile::decodeName(path) : QString();
 }
 
+/// The pages that the connection has written into its file so far.
+qint64 pagesWritten(sqlite3* connection)
+{
+    int written = 0;
+    int highest = 0;
+    sqlite3_db_status(connection, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 0);
+    return written;
+}
+
 /// Whether the file at the connection's path is no longer the one that it opened: removed, or another one there.
 bool hasMoved(sqlite3* connection)
 {
@@ -63,16 +72,21 @@ int lockRefusalBeside(sqlite3* connection)
     return ::fcntl(probe.handle(), F_SETLK, &lock) != 0 && errno == ENOLCK ? ENOLCK : 0;
 }
 
-/// The driver's text, and after it the operating system's cause where there is one: why a file could not be opened,
-/// read or written, as SQLite kept it, or a file system that refuses locks.
-QString withSystemCause(const QSqlError& error, sqlite3* connection)
+/// The operating system's cause of a failure where there is one: why a file could not be opened, read or written, as
+/// SQLite kept it, or a file system that refuses locks. Otherwise 0.
+int systemCause(const QSqlError& error, sqlite3* connection)
 {
     const int code = error.nativeErrorCode().toInt() & 0xff;
-    int systemError = 0;
     if (connection && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN))
-        systemError = sqlite3_system_errno(connection);
-    else if (code == SQLITE_BUSY)
-        systemError = lockRefusalBeside(connection);
+        return sqlite3_system_errno(connection);
+    if (code == SQLITE_BUSY)
+        return lockRefusalBeside(connection);
+    return 0;
+}
+
+/// The driver's text, and after it the system's cause where there is one.
+QString withSystemCause(const QSqlError& error, int systemError)
+{
     if (systemError == 0)
         return error.text();
     return error.text() + "，系统错误:" + qt_error_string(systemError) + " (errno " + QString::number(systemError) +
@@ -116,7 +130,9 @@ void MovedFileWatch::see(const QString& path, const char* what, const QString& d
 Result failureOf(const QSqlError& error, const QSqlDriver* driver)
 {
     sqlite3* const connection = handleOf(driver);
-    const Result failure = Result::failure(withSystemCause(error, connection), error.nativeErrorCode().toInt());
+    const int systemError = systemCause(error, connection);
+    const Result failure = Result::failure(withSystemCause(error, systemError), error.nativeErrorCode().toInt(),
+                                           connection ? pathOf(connection) : QString(), systemError);
     if (!watching)
         return failure;
     // Whatever the failure: a file that was replaced may fail as read-only, as no database, or otherwise.
@@ -129,15 +145,28 @@ Result failureOf(const QSqlError& error, const QSqlDriver* driver)
     return failure.asLogged();
 }
 
-void afterWrite(const QSqlDriver* driver)
+void afterWrite(const QSqlDriver* driver, qint64 pagesWrittenBefore)
 {
-    if (!watching)
+    if (!watching && pagesWrittenBefore < 0)
         return;
     sqlite3* const connection = handleOf(driver);
     // Inside a transaction nothing is committed yet: the COMMIT is the write that counts.
-    if (connection && sqlite3_get_autocommit(connection) && hasMoved(connection))
+    if (!connection || !sqlite3_get_autocommit(connection))
+        return;
+    if (watching && hasMoved(connection))
         watching->see(pathOf(connection), "was moved or removed while it was written",
                       QStringLiteral("committed into the file that went"));
+    // A roll-back, or a commit of nothing, writes no page, and proves nothing of the file.
+    else if (pagesWrittenBefore >= 0 && pagesWritten(connection) > pagesWrittenBefore)
+        noteStored(pathOf(connection));
+}
+
+qint64 pagesWrittenIfAnyFailureGoesOn(const QSqlDriver* driver)
+{
+    if (!isAnyFailureGoingOn())
+        return -1;
+    sqlite3* const connection = handleOf(driver);
+    return connection ? pagesWritten(connection) : -1;
 }
 
 bool isReadOnly(const QSqlDriver* driver)
