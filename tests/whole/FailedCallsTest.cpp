@@ -97,9 +97,10 @@ protected:
 
 TEST_F(FailedCalls, ABatchIntoAKnownChatIsStoredWholeOrToldOnceWhicheverCallFails)
 {
-    for (const Sweep& calls : {Sweep{"read", false, 100, 1}, Sweep{"read", true, 100, 1}, Sweep{"write", false, 3, 9},
-                               Sweep{"sync", false, 100, 1}, Sweep{"open", false, 100, 1},
-                               Sweep{"unlink", false, 100, 1}, Sweep{"lock", false, 100, 1}}) {
+    // Densely where a look-up fails, which lost the batch untold.
+    for (const Sweep& calls :
+         {Sweep{"read", false, 100, 1}, Sweep{"write", false, 1, 12}, Sweep{"sync", false, 100, 1},
+          Sweep{"open", false, 100, 1}, Sweep{"unlink", false, 100, 1}, Sweep{"lock", false, 1, 3}}) {
         sweepOver("known-chat", calls, [&](const ChildRun& child, const std::string& description) {
             const int stored = messagesIn("msgrecord_known");
             EXPECT_TRUE(stored == 510 || stored == 10) << description << ": " << stored;
@@ -111,7 +112,7 @@ TEST_F(FailedCalls, ABatchIntoAKnownChatIsStoredWholeOrToldOnceWhicheverCallFail
 TEST_F(FailedCalls, ABatchIntoNewChatsIsStoredWholeOrToldOnceWhicheverWriteFails)
 {
     for (const Sweep& calls :
-         {Sweep{"write", false, 12, 40}, Sweep{"write", true, 12, 40}, Sweep{"read", false, 100, 1}}) {
+         {Sweep{"write", false, 2, 60}, Sweep{"write", true, 1, 90}, Sweep{"read", false, 100, 1}}) {
         sweepOver("new-chats", calls, [&](const ChildRun& child, const std::string& description) {
             int stored = 0;
             for (int chat = 0; chat < 50; ++chat)
@@ -126,7 +127,7 @@ TEST_F(FailedCalls, EachBatchQueuedAtASignOutIsStoredWholeOrToldOnce)
 {
     for (const Sweep& calls :
          {Sweep{"read", false, 100, 1, "localDataNew.db"}, Sweep{"read", false, 100, 1, "basicInfo.db"},
-          Sweep{"write", false, 3, 8, "localDataNew.db"}}) {
+          Sweep{"write", false, 1, 13, "localDataNew.db"}}) {
         sweepOver("sign-out", calls, [&](const ChildRun& child, const std::string& description) {
             const int messages = messagesIn("msgrecord_known");
             const int contacts = basicInfoSql("SELECT count(*) FROM localfriendNew").value(0).toInt();
@@ -141,7 +142,7 @@ TEST_F(FailedCalls, EachBatchQueuedAtASignOutIsStoredWholeOrToldOnce)
 TEST_F(FailedCalls, OpeningANewAccountWhileEveryWriteFailsTellsEachFileOnce)
 {
     // The six files of an account and the installation: one line for each at most.
-    sweepOver("opening", {"write", true, 4, 37}, [&](const ChildRun& child, const std::string& description) {
+    sweepOver("opening", {"write", true, 2, 60}, [&](const ChildRun& child, const std::string& description) {
         EXPECT_THAT(child.errors, SizeIs(Le(6))) << description;
     });
 }

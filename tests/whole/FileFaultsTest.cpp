@@ -1,5 +1,6 @@
 // What happens to messages when the disk or another process gets in the way.
 #include "context/CommonFun.h"
+#include "db/AgentDBManager.h"
 #include "db/Connections.h"
 #include "db/DB.h"
 #include "db/contacts/DBLatestFriend.h"
@@ -17,6 +18,7 @@
 #include "db/sessions/DBSessionGroup.h"
 #include "db/sessions/DBSessionSetting.h"
 #include "db/sessions/DBUnreadSession.h"
+#include "db/sql/Sql.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
 #include "support/AccountFixture.h"
@@ -518,4 +520,43 @@ TEST_F(FileFaults, EveryBatchOnAFullDiskEndsAtItsFirstFailureAndIsToldOnce)
                 ElementsAre("50"));
     EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("200"));
     DB::closeAllDB();
+}
+
+TEST_F(FileFaults, AChatWhoseTableCannotBeMadeWhollyFailsItsBatchWithOneLineInEveryStore)
+{
+    const struct
+    {
+        const char* file;
+        QSqlDatabase (*connection)();
+        std::function<void(const QList<DBMessageSave>&)> save;
+        const char* prefix;
+    } stores[] = {
+        {"localDataNew.db", &DBMsgRecord::getThreadDatabase, &DBMessage::saveMessage, "msgrecord_"},
+        {"agentDataNew.db", &AgentDBManager::getThreadDatabase,
+         [](const QList<DBMessageSave>& messages) { DBAgentMessage::saveMessage("me", messages); }, "agentMessage_"},
+    };
+    for (const auto& store : stores) {
+        // A file that may grow by so many pages: none, the table alone, the table with some of its indexes, or the
+        // first chats.
+        for (int pages = 0; pages <= 8; ++pages) {
+            const QString chat = "chat" + QString::number(pages) + "_";
+            QList<DBMessageSave> messages;
+            for (int number = 0; number < 5; ++number)
+                messages += numberedMessages(chat + QString::number(number), number * 10, 10);
+            const QSqlDatabase db = store.connection();
+            const int size = sql::scalar(db, "PRAGMA page_count").toInt();
+            ASSERT_TRUE(sql::run(db, "PRAGMA max_page_count = " + QString::number(size + pages)));
+            store.save(messages);
+            EXPECT_THAT(takeErrors(), ElementsAre(Holds("database or disk is full"))) << store.file << ' ' << pages;
+            const QString made =
+                "SELECT count(*) FROM sqlite_master WHERE name LIKE '" + QString(store.prefix) + chat + "%'";
+            EXPECT_THAT(queryFile(accountFile(store.file), made), ElementsAre("0")) << store.file << ' ' << pages;
+
+            // Once the file has room, the batch is stored whole, with every table's indexes.
+            ASSERT_TRUE(sql::run(db, "PRAGMA max_page_count = 1000000"));
+            store.save(messages);
+            EXPECT_THAT(takeErrors(), IsEmpty()) << store.file << ' ' << pages;
+            EXPECT_THAT(queryFile(accountFile(store.file), made), ElementsAre("20")) << store.file << ' ' << pages;
+        }
+    }
 }
