@@ -506,15 +506,17 @@ TEST_F(FileFaults, EveryBatchOnAFullDiskEndsAtItsFirstFailureAndIsToldOnce)
             awaitWorker(contacts);
         },
     };
-    for (const std::function<void()>& batch : batches) {
-        batch();
-        EXPECT_THAT(takeErrors(), ElementsAre(Holds("database or disk is full")));
+    // The second batch of messages meets the cause that the first told, and is counted.
+    const int lines[] = {1, 0, 1};
+    for (int batch = 0; batch < 3; ++batch) {
+        batches[batch]();
+        EXPECT_THAT(takeErrors(), AllOf(SizeIs(lines[batch]), testing::Each(Holds("database or disk is full"))));
     }
 
     ASSERT_TRUE(filler.remove());
     for (const std::function<void()>& batch : batches)
         batch();
-    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("localDataNew.db failed 1 more times")));
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_old"), ElementsAre("505"));
     EXPECT_THAT(messageSql("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'msgrecord_chat%'"),
                 ElementsAre("50"));

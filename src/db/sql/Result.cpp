@@ -22,8 +22,19 @@ struct GoingOn
     int untold = 0;
 };
 
-QMutex goingOnMutex; ///< Guards goingOn; taken last, and never while logging.
-QHash<QString, GoingOn> goingOn;
+/// The failures that go on, by file. Never destroyed: a worker may still tell a failure while the process ends.
+struct Failures
+{
+    QMutex mutex; ///< Guards byFile; taken last, and never while logging.
+    QHash<QString, GoingOn> byFile;
+};
+
+Failures& failures()
+{
+    static Failures* const all = new Failures;
+    return *all;
+}
+
 std::atomic<bool> isAnyGoingOn{false};
 
 void logLine(const QString& line, Origin origin)
@@ -62,15 +73,16 @@ bool Result::isToldForItsFile() const
         return true;
     std::optional<GoingOn> ended;
     {
-        const QMutexLocker lock(&goingOnMutex);
-        const auto found = goingOn.find(m_file);
-        if (found != goingOn.end() && found->code == m_code && found->systemError == m_systemError) {
+        Failures& all = failures();
+        const QMutexLocker lock(&all.mutex);
+        const auto found = all.byFile.find(m_file);
+        if (found != all.byFile.end() && found->code == m_code && found->systemError == m_systemError) {
             ++found->untold;
             return false;
         }
-        if (found != goingOn.end() && found->untold > 0)
+        if (found != all.byFile.end() && found->untold > 0)
             ended = *found;
-        goingOn.insert(m_file, {m_code, m_systemError, m_error});
+        all.byFile.insert(m_file, {m_code, m_systemError, m_error});
         isAnyGoingOn = true;
     }
     if (ended)
@@ -87,14 +99,15 @@ void noteStored(const QString& file)
 {
     std::optional<GoingOn> ended;
     {
-        const QMutexLocker lock(&goingOnMutex);
-        const auto found = goingOn.find(file);
-        if (found == goingOn.end())
+        Failures& all = failures();
+        const QMutexLocker lock(&all.mutex);
+        const auto found = all.byFile.find(file);
+        if (found == all.byFile.end())
             return;
         if (found->untold > 0)
             ended = *found;
-        goingOn.erase(found);
-        isAnyGoingOn = !goingOn.isEmpty();
+        all.byFile.erase(found);
+        isAnyGoingOn = !all.byFile.isEmpty();
     }
     if (ended)
         logLine(untoldLine(file, *ended, "it takes writes again"), Origin::here());
