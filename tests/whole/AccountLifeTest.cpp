@@ -496,13 +496,15 @@ TEST_F(AccountLife, AFileThatIsNoDatabaseAndIsThenPutRightTakesTheNextBatches)
         worker->batchSaveMessage(numberedMessages("chat", 2, 1));
         worker->batchSaveMessage(numberedMessages("chat", 3, 1));
         awaitWorker(worker);
-        // The table that the file, opened again, could not be given, and each batch.
-        EXPECT_THAT(takeErrors().filter("file is not a database"), SizeIs(3));
+        // The table that the file, opened again, could not be given; the batches fail for the same cause.
+        EXPECT_THAT(takeErrors().filter("file is not a database"), SizeIs(1));
 
         ASSERT_TRUE(restoresTheBackup ? QFile::copy(backup, broken) && replaceFile(broken, file) : QFile::remove(file));
         worker->batchSaveMessage(numberedMessages("chat", 4, 1));
         awaitWorker(worker);
-        EXPECT_THAT(takeErrors(), ElementsAre(Holds("the file was moved or removed")));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(Holds("the file was moved or removed"),
+                                AllOf(Holds("localDataNew.db failed 2 more times"), Holds("file is not a database"))));
         const QStringList stored = restoresTheBackup ? QStringList{"1", "4"} : QStringList{"4"};
         EXPECT_EQ(messageSql("SELECT id FROM msgrecord_chat"), stored);
     }

@@ -1,5 +1,6 @@
 // What happens to messages when the disk or another process gets in the way.
 #include "context/CommonFun.h"
+#include "db/AgentDBManager.h"
 #include "db/Connections.h"
 #include "db/DB.h"
 #include "db/contacts/DBLatestFriend.h"
@@ -17,6 +18,7 @@
 #include "db/sessions/DBSessionGroup.h"
 #include "db/sessions/DBSessionSetting.h"
 #include "db/sessions/DBUnreadSession.h"
+#include "db/sql/Sql.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
 #include "support/AccountFixture.h"
@@ -27,6 +29,7 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sys/resource.h>
 
@@ -100,17 +103,20 @@ TEST_F(FileFaults, FullDiskIsLoggedSparesEarlierMessagesAndIsRecoveredFrom)
     const QString large(10'000, 'x');
     const QList<DBMessageSave> batches[] = {numberedMessages("new", 0, 20, large),
                                             numberedMessages("newer", 0, 400, QString(100'000, 'x'))};
-    for (const QList<DBMessageSave>& batch : batches) {
+    // The file fails for the same cause all along: the second batch is not told, but counted.
+    for (const int lines : {1, 0}) {
+        const QList<DBMessageSave>& batch = batches[1 - lines];
         const FileSizeLimit fullDisk(QFileInfo(accountFile("localDataNew.db")).size() + 200'000);
         save(batch);
-        EXPECT_THAT(takeErrors(), testing::Not(IsEmpty()));
+        EXPECT_THAT(takeErrors(), SizeIs(lines));
     }
     EXPECT_THAT(messageSql("PRAGMA integrity_check"), ElementsAre("ok"));
     EXPECT_THAT(messageSql("SELECT name FROM sqlite_master WHERE name LIKE 'msgrecord_new%'"), IsEmpty());
 
     for (const QList<DBMessageSave>& batch : batches)
         save(batch);
-    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(AllOf(Holds("localDataNew.db failed 1 more times"), Holds("File too large"))));
     for (const auto& [chat, count] : {std::pair{"old", "50"}, {"new", "20"}, {"newer", "400"}})
         EXPECT_THAT(messageSql(QString("SELECT count(*) FROM msgrecord_") + chat), ElementsAre(count));
 }
@@ -272,27 +278,45 @@ std::vector<SilentBatch> silentBatches()
 
 } // namespace
 
-TEST_F(FileFaults, EveryBatchInAFolderThatCannotBeWrittenIsToldOnceFromItsStore)
+TEST_F(FileFaults, EveryBatchInAFolderThatCannotBeWrittenIsToldOnceForItsFile)
 {
-    const std::vector<SilentBatch> batches = silentBatches();
+    // Into new chats, whose tables cannot be made, first; then each kind of batch whose failed rows no store looks at.
+    std::vector<SilentBatch> batches{
+        {"localDataNew.db", "[DBMessage.cpp:", [] { DBMessage::saveMessage(numberedMessages("chat", 0, 5)); },
+         "SELECT count(*) FROM sqlite_master WHERE name LIKE 'msgrecord_chat%' AND type = 'table'"},
+        {"agentDataNew.db",
+         "[DBAgentMessage.cpp:", [] { DBAgentMessage::saveMessage("me", numberedMessages("customer", 0, 5)); },
+         "SELECT count(*) FROM sqlite_master WHERE name LIKE 'agentMessage_customer%' AND type = 'table'"},
+    };
+    for (const SilentBatch& batch : silentBatches())
+        batches.push_back(batch);
+    std::map<QString, int> batchesOfFile;
     {
         const ReadOnlyFolder readOnly(QFileInfo(accountFile("basicInfo.db")).path());
         if (!readOnly.isInForce())
             GTEST_SKIP() << "this file system lets the test's user write into any folder";
         for (const SilentBatch& batch : batches) {
             batch.save();
-            // The first row ends the batch, with the system's cause beside SQLite's.
-            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(batch.origin), Holds("提交事务失败"),
-                                                        Holds("unable to open database file"), Holds("，系统错误:"))))
-                << batch.origin;
+            // The first batch of a file tells why, with the system's cause beside SQLite's; the file's later batches
+            // fail for the same cause, and are counted.
+            if (batchesOfFile[batch.file]++ == 0)
+                EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(batch.origin), Holds("unable to open database file"),
+                                                            Holds("，系统错误:"))))
+                    << batch.origin;
+            else
+                EXPECT_THAT(takeErrors(), IsEmpty()) << batch.origin;
         }
     }
     for (const SilentBatch& batch : batches) {
         EXPECT_THAT(queryFile(accountFile(batch.file), batch.count), ElementsAre("0")) << batch.origin;
         batch.save();
-        EXPECT_THAT(queryFile(accountFile(batch.file), batch.count), ElementsAre("5")) << batch.origin;
+        EXPECT_THAT(queryFile(accountFile(batch.file), batch.count),
+                    ElementsAre(QString(batch.origin).contains("Message.cpp") ? "1" : "5"))
+            << batch.origin;
     }
-    EXPECT_THAT(takeErrors(), IsEmpty());
+    // Once a file takes writes again, one line says how many of its batches were not told.
+    EXPECT_THAT(takeErrors(), testing::UnorderedElementsAre(Holds("basicInfo.db failed 3 more times"),
+                                                            Holds("sessionManager.db failed 2 more times")));
 }
 
 TEST_F(FileFaults, EveryBatchOnAClosedFileIsRefusedAndToldOnce)
@@ -427,12 +451,9 @@ TEST_F(FileFaults, ATableThatCouldNotBeMadeAtSignInIsToldOnceAndMadeBeforeTheNex
         GTEST_SKIP() << "only root mounts a small file system";
     const QStringList errors = takeErrors();
     ASSERT_TRUE(disk->grow("8m"));
-    for (const char* table : {"localfriendNew", "msgrecord"})
-        EXPECT_THAT(errors.filter(QString("table=") + table + "，"), SizeIs(1)) << table;
-    QStringList tables;
-    for (const QString& error : errors.filter("table="))
-        tables.append(error.section("]", 0, 0) + error.section("table=", 1).section("，", 0, 0));
-    EXPECT_EQ(tables.removeDuplicates(), 0) << "a table told twice";
+    // One cause, one line for each of the five files at most: the first table of the file that could not be made.
+    EXPECT_THAT(errors.filter("table=msgrecord，"), SizeIs(1));
+    EXPECT_THAT(errors.filter("table="), SizeIs(AllOf(testing::Ge(2), testing::Le(5))));
     EXPECT_THAT(errors.filter("database or disk is full"), SizeIs(errors.size()));
 
     QList<SessionData> sessions;
@@ -445,7 +466,9 @@ TEST_F(FileFaults, ATableThatCouldNotBeMadeAtSignInIsToldOnceAndMadeBeforeTheNex
     awaitWorker(contacts);
     DBSession::batchSaveSession(sessions, false);
     save(numberedMessages("chat", 0, 3));
-    EXPECT_THAT(takeErrors(), IsEmpty());
+    // And how many more tables or rows of each file failed meanwhile, once it takes writes again.
+    EXPECT_THAT(takeErrors(),
+                testing::Each(Holds("more times for the cause told before, untold, and it takes writes")));
     EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("5"));
     EXPECT_THAT(sessionSql("SELECT count(*) FROM message_session"), ElementsAre("2"));
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("3"));
@@ -483,18 +506,59 @@ TEST_F(FileFaults, EveryBatchOnAFullDiskEndsAtItsFirstFailureAndIsToldOnce)
             awaitWorker(contacts);
         },
     };
-    for (const std::function<void()>& batch : batches) {
-        batch();
-        EXPECT_THAT(takeErrors(), ElementsAre(Holds("database or disk is full")));
+    // The second batch of messages meets the cause that the first told, and is counted.
+    const int lines[] = {1, 0, 1};
+    for (int batch = 0; batch < 3; ++batch) {
+        batches[batch]();
+        EXPECT_THAT(takeErrors(), AllOf(SizeIs(lines[batch]), testing::Each(Holds("database or disk is full"))));
     }
 
     ASSERT_TRUE(filler.remove());
     for (const std::function<void()>& batch : batches)
         batch();
-    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_THAT(takeErrors(), ElementsAre(Holds("localDataNew.db failed 1 more times")));
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_old"), ElementsAre("505"));
     EXPECT_THAT(messageSql("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'msgrecord_chat%'"),
                 ElementsAre("50"));
     EXPECT_THAT(basicInfoSql("SELECT count(*) FROM localfriendNew"), ElementsAre("200"));
     DB::closeAllDB();
+}
+
+TEST_F(FileFaults, AChatWhoseTableCannotBeMadeWhollyFailsItsBatchWithOneLineInEveryStore)
+{
+    const struct
+    {
+        const char* file;
+        QSqlDatabase (*connection)();
+        std::function<void(const QList<DBMessageSave>&)> save;
+        const char* prefix;
+    } stores[] = {
+        {"localDataNew.db", &DBMsgRecord::getThreadDatabase, &DBMessage::saveMessage, "msgrecord_"},
+        {"agentDataNew.db", &AgentDBManager::getThreadDatabase,
+         [](const QList<DBMessageSave>& messages) { DBAgentMessage::saveMessage("me", messages); }, "agentMessage_"},
+    };
+    for (const auto& store : stores) {
+        // A file that may grow by so many pages: none, the table alone, the table with some of its indexes, or the
+        // first chats.
+        for (int pages = 0; pages <= 8; ++pages) {
+            const QString chat = "chat" + QString::number(pages) + "_";
+            QList<DBMessageSave> messages;
+            for (int number = 0; number < 5; ++number)
+                messages += numberedMessages(chat + QString::number(number), number * 10, 10);
+            const QSqlDatabase db = store.connection();
+            const int size = sql::scalar(db, "PRAGMA page_count").toInt();
+            ASSERT_TRUE(sql::run(db, "PRAGMA max_page_count = " + QString::number(size + pages)));
+            store.save(messages);
+            EXPECT_THAT(takeErrors(), ElementsAre(Holds("database or disk is full"))) << store.file << ' ' << pages;
+            const QString made =
+                "SELECT count(*) FROM sqlite_master WHERE name LIKE '" + QString(store.prefix) + chat + "%'";
+            EXPECT_THAT(queryFile(accountFile(store.file), made), ElementsAre("0")) << store.file << ' ' << pages;
+
+            // Once the file has room, the batch is stored whole, with every table's indexes.
+            ASSERT_TRUE(sql::run(db, "PRAGMA max_page_count = 1000000"));
+            store.save(messages);
+            EXPECT_THAT(takeErrors(), IsEmpty()) << store.file << ' ' << pages;
+            EXPECT_THAT(queryFile(accountFile(store.file), made), ElementsAre("20")) << store.file << ' ' << pages;
+        }
+    }
 }

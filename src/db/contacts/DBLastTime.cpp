@@ -21,8 +21,7 @@ constexpr char kDuuMessages[] = "myDuuMsg_version";
 void saveStamp(const QSqlDatabase& db, const char* key, const QString& stamp, const char* failureText)
 {
     const sql::Result saved = sql::upsert(db, kTable, {{"sessionId", key}}, {{"lastTime", sql::nullable(stamp)}});
-    if (!saved && !saved.isLogged())
-        VELMORA_LOG(Error) << failureText;
+    saved.orLogLine(failureText);
 }
 
 QString readTime(const QSqlDatabase& db, const char* key)

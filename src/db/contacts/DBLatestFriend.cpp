@@ -78,10 +78,7 @@ void DBLatestFriend::batchSaveLatestFriend(const QList<DBFriendData>& listLatest
         fields.emplace_back("issystemnotice", chat.issystemnotice);
         const sql::Result saved =
             upsert({{"jid", chat.jid}}, fields, /*insertOnly*/ {{"appkey", nullable(chat.appkey)}, {"isTop", false}});
-        if (!saved && !saved.isLogged()) {
-            VELMORA_LOG(Error) << "DBLatestFriend::batchSaveLatestFriend,ERROR:" << saved.error();
-            saved.markLogged();
-        }
+        saved.orLogLine("DBLatestFriend::batchSaveLatestFriend,ERROR:" + saved.error());
     }
     batch.commit();
 }

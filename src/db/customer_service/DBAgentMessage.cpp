@@ -7,6 +7,7 @@
 #include "db/message/MessageTable.h"
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -27,11 +28,7 @@ MessageFileTables filesForReading()
 
 bool logFailure(const char* operation, const sql::Result& result)
 {
-    if (!result && !result.isLogged()) {
-        VELMORA_LOG(Error) << "DBAgentMessage::" << operation << "-LOG_ERROR，数据库错误 : " << result.error();
-        result.markLogged();
-    }
-    return result;
+    return result.orLogLine(QString("DBAgentMessage::") + operation + "-LOG_ERROR，数据库错误 : " + result.error());
 }
 
 sql::Fields agentFields(DBMessageSave message)
@@ -45,18 +42,24 @@ sql::Fields agentFields(DBMessageSave message)
     return fields;
 }
 
-/// Makes a chat's table, or adds the columns that an older one lacks, and leaves the known tables as they are. True
-/// when it made the table.
-bool makeOrUpgradeTable(const QString& table, const QSqlDatabase& db)
-{
-    if (!AgentDBManager::isTableKnownOrPresent(db, table))
-        return createTable(db, chatTableDefinition(table));
+/// How a batch found a chat's table.
+enum class ChatTable { Made, Present, Missing };
 
+/// Makes a chat's table, or adds the columns that an older one lacks, and leaves the known tables as they are. Every
+/// check runs on the batch's connection, so that one that cannot answer fails the batch. A table that cannot be made
+/// is told once, unless the batch tells why.
+ChatTable makeOrUpgradeTable(const QString& table, const QSqlDatabase& db)
+{
+    if (!AgentDBManager::isTableKnownOrPresent(db, table)) {
+        const sql::Result created = createTable(db, chatTableDefinition(table));
+        created.orLog("DBAgentMessage::createMessageTableByChatUid(),ERROR:建表失败.table=" + table);
+        return created ? ChatTable::Made : ChatTable::Missing;
+    }
     for (const char* column : kAgentMessageUpgrades) {
-        if (!DBAgentMessage::isColumnExist(table, columnName(column)))
+        if (!tableHasColumn(db, sql::unquoted(table), columnName(column)))
             addColumn(db, sql::unquoted(table), column);
     }
-    return false;
+    return ChatTable::Present;
 }
 
 } // namespace
@@ -70,7 +73,7 @@ void DBAgentMessage::createMessageTableByChatUid(const QString& strTableName, co
 {
     // A table with its indexes, or all the columns that it lacks, or nothing.
     sql::Transaction batch(db);
-    const bool made = makeOrUpgradeTable(strTableName, batch);
+    const bool made = makeOrUpgradeTable(strTableName, batch) == ChatTable::Made;
     if (batch.commit() && made)
         AgentDBManager::cacheExistingTable(strTableName);
 }
@@ -86,18 +89,28 @@ void DBAgentMessage::saveMessage(const QString&, const QList<DBMessageSave>& sav
         return;
 
     sql::Transaction batch(AgentDBManager::getThreadDatabase());
-    std::map<QString, sql::Insert> inserts;
+    // None for a chat whose table could not be made: its messages are not tried, as its line tells.
+    std::map<QString, std::optional<sql::Insert>> inserts;
     QStringList madeTables;
     for (const DBMessageSave& message : saveList) {
+        if (inserts.count(message.unique_jid) != 0)
+            continue;
         const QString table = tableNameForChat(message.unique_jid);
-        if (inserts.try_emplace(message.unique_jid, batch, table).second && makeOrUpgradeTable(table, batch))
+        const ChatTable found = makeOrUpgradeTable(table, batch);
+        if (found == ChatTable::Made)
             madeTables.append(table);
+        if (found == ChatTable::Missing)
+            inserts[message.unique_jid];
+        else
+            inserts[message.unique_jid].emplace(batch, table);
     }
     for (const DBMessageSave& message : saveList) {
-        sql::Insert& insert = inserts.at(message.unique_jid);
-        insert(agentFields(message))
-            .orLog("DBAgentMessage::saveMessage(myjid, saveList,dataBase),ERROR:保存消息失败.msgid=" +
-                   message.messageid);
+        if (batch.hasFailed())
+            break; // The file failed: the commit tells it once.
+        if (std::optional<sql::Insert>& insert = inserts.at(message.unique_jid))
+            (*insert)(agentFields(message))
+                .orLog("DBAgentMessage::saveMessage(myjid, saveList,dataBase),ERROR:保存消息失败.msgid=" +
+                       message.messageid);
     }
 
     // A new table becomes known only now, since a roll-back takes it away again.

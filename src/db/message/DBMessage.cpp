@@ -18,11 +18,7 @@ bool ensureChatTable(const QSqlDatabase& db, const QString& table)
 
     // Its messages are lost, unless the reason was told already.
     const sql::Result created = createTable(db, chatTableDefinition(table));
-    if (!created && !created.isLogged()) {
-        VELMORA_LOG(Error) << "DBMessage::createMessageTableByChatUid error" << table
-                           << " ,errorText:" << created.error();
-        created.markLogged();
-    }
+    created.orLogLine("DBMessage::createMessageTableByChatUid error" + table + " ,errorText:" + created.error());
     return created;
 }
 
@@ -55,7 +51,8 @@ public:
 
         bindMessage(m_insert, message, m_mapping);
         const sql::Result inserted = m_insert();
-        if (!inserted) {
+        // One that did not run, since the look-up ended the batch, is the commit's to tell.
+        if (!inserted && !inserted.isLogged()) {
             inserted.orLog("DBMessage::saveMessage( const QString& myjid, const DBMessageSave& saveData ),"
                            "ERROR:保存消息失败.msgid=" +
                            message.messageid);

@@ -35,9 +35,7 @@ void DBUnreadSession::deleteUnreadSession(const QString& strSessionId)
 void DBUnreadSession::clearUnreadSession()
 {
     const sql::Result cleared = sql::run(SessionDBManager::getThreadDatabase(), "DELETE FROM message_unread_session");
-    if (!cleared)
-        VELMORA_LOG(Error) << "DBUnreadSession::clearUnreadSession(),ERROR:清除区间信息失败.,数据库错误:"
-                           << cleared.error();
+    cleared.orLogLine("DBUnreadSession::clearUnreadSession(),ERROR:清除区间信息失败.,数据库错误:" + cleared.error());
 }
 
 QStringList DBUnreadSession::getAllUnreadSession()

@@ -47,13 +47,13 @@ bool DirectStatement::isPrepared()
             const int code = sqlite3_prepare16_v2(m_connection, text.utf16(), (text.size() + 1) * int(sizeof(QChar)),
                                                   &m_statement, &rest);
             if (code != SQLITE_OK) {
-                m_prepared = Result::failure(
-                    driverError(m_connection, "Unable to execute statement", QSqlError::StatementError, code).text());
-            } else if (rest && !QString(static_cast<const QChar*>(rest)).trimmed().isEmpty()) {
                 m_prepared =
-                    Result::failure(driverError(m_connection, "Unable to execute multiple statements at a time",
-                                                QSqlError::StatementError, SQLITE_MISUSE)
-                                        .text());
+                    failureOf(driverError(m_connection, "Unable to execute statement", QSqlError::StatementError, code),
+                              m_driver);
+            } else if (rest && !QString(static_cast<const QChar*>(rest)).trimmed().isEmpty()) {
+                m_prepared = failureOf(driverError(m_connection, "Unable to execute multiple statements at a time",
+                                                   QSqlError::StatementError, SQLITE_MISUSE),
+                                       m_driver);
             }
             if (!m_prepared) {
                 sqlite3_finalize(m_statement);

@@ -41,6 +41,15 @@ QString pathOf(sqlite3* connection)
     return path ? QFile::decodeName(path) : QString();
 }
 
+/// The pages that the connection has written into its file so far.
+qint64 pagesWritten(sqlite3* connection)
+{
+    int written = 0;
+    int highest = 0;
+    sqlite3_db_status(connection, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 0);
+    return written;
+}
+
 /// Whether the file at the connection's path is no longer the one that it opened: removed, or another one there.
 bool hasMoved(sqlite3* connection)
 {
@@ -67,16 +76,21 @@ int lockRefusalBeside(sqlite3* connection)
     return ::fcntl(probe.handle(), F_SETLK, &lock) != 0 && errno == ENOLCK ? ENOLCK : 0;
 }
 
-/// The driver's text, and after it the operating system's cause where there is one: why a file could not be opened,
-/// read or written, as SQLite kept it, or a file system that refuses locks.
-QString withSystemCause(const QSqlError& error, sqlite3* connection)
+/// The operating system's cause of a failure where there is one: why a file could not be opened, read or written, as
+/// SQLite kept it, or a file system that refuses locks. Otherwise 0.
+int systemCause(const QSqlError& error, sqlite3* connection)
 {
     const int code = error.nativeErrorCode().toInt() & 0xff;
-    int systemError = 0;
     if (connection && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN))
-        systemError = sqlite3_system_errno(connection);
-    else if (code == SQLITE_BUSY)
-        systemError = lockRefusalBeside(connection);
+        return sqlite3_system_errno(connection);
+    if (code == SQLITE_BUSY)
+        return lockRefusalBeside(connection);
+    return 0;
+}
+
+/// The driver's text, and after it the system's cause where there is one.
+QString withSystemCause(const QSqlError& error, int systemError)
+{
     if (systemError == 0)
         return error.text();
     return error.text() + "，系统错误:" + qt_error_string(systemError) + " (errno " + QString::number(systemError) +
@@ -123,7 +137,9 @@ void MovedFileWatch::see(const QString& path, const char* what, const QString& d
 Result failureOf(const QSqlError& error, const QSqlDriver* driver)
 {
     sqlite3* const connection = handleOf(driver);
-    const Result failure = Result::failure(withSystemCause(error, connection), error.nativeErrorCode().toInt());
+    const int systemError = systemCause(error, connection);
+    const Result failure = Result::failure(withSystemCause(error, systemError), error.nativeErrorCode().toInt(),
+                                           connection ? pathOf(connection) : QString(), systemError);
     // Whatever the failure: a file that was replaced may fail as read-only, as no database, or otherwise.
     const char* what = nullptr;
     if (hasMoved(connection))
@@ -147,7 +163,7 @@ Result refuseIfMoved(sqlite3* connection)
     const QString path = pathOf(connection);
     const Result failure = Result::failure("the file " + QDir::toNativeSeparators(path) +
                                                " is no longer at its path, nothing is written to it",
-                                           SQLITE_READONLY_DBMOVED);
+                                           SQLITE_READONLY_DBMOVED, path, 0);
     if (!watching)
         return failure;
     watching->see(path, "was moved or removed", failure.error());
@@ -183,23 +199,37 @@ void takeNotedFault()
     faultNoted.store(false, std::memory_order_release);
 }
 
-void afterWrite(const QSqlDriver* driver)
+void afterWrite(const QSqlDriver* driver, qint64 pagesWrittenBefore)
 {
     sqlite3* const connection = handleOf(driver);
     // Inside a transaction nothing is committed yet: the COMMIT is the write that counts.
-    if (!connection || !sqlite3_get_autocommit(connection) || !hasMoved(connection))
+    if (!connection || !sqlite3_get_autocommit(connection))
         return;
-    faultNoted.store(true, std::memory_order_release);
-    if (watching) {
-        watching->see(pathOf(connection), "was moved or removed while it was written",
-                      QStringLiteral("committed into the file that went"));
+    if (hasMoved(connection)) {
+        faultNoted.store(true, std::memory_order_release);
+        if (watching) {
+            watching->see(pathOf(connection), "was moved or removed while it was written",
+                          QStringLiteral("committed into the file that went"));
+            return;
+        }
+        // What a host's thread stored went into a file that is no longer at its path: told, and the next connection
+        // handed out outside a statement sets the file right.
+        VELMORA_LOG(Error) << " sql::failureOf,ERROR: the file " << QDir::toNativeSeparators(pathOf(connection))
+                           << " was moved or removed while it was written, what was committed may not be in the file "
+                              "at its path";
         return;
     }
-    // What a host's thread stored went into a file that is no longer at its path: told, and the next connection
-    // handed out outside a statement sets the file right.
-    VELMORA_LOG(Error) << " sql::failureOf,ERROR: the file " << QDir::toNativeSeparators(pathOf(connection))
-                       << " was moved or removed while it was written, what was committed may not be in the file at "
-                          "its path";
+    // A roll-back, or a commit of nothing, writes no page, and proves nothing of the file.
+    if (pagesWrittenBefore >= 0 && pagesWritten(connection) > pagesWrittenBefore)
+        noteStored(pathOf(connection));
+}
+
+qint64 pagesWrittenIfAnyFailureGoesOn(const QSqlDriver* driver)
+{
+    if (!isAnyFailureGoingOn())
+        return -1;
+    sqlite3* const connection = handleOf(driver);
+    return connection ? pagesWritten(connection) : -1;
 }
 
 bool isReadOnly(const QSqlDriver* driver)

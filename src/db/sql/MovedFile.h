@@ -28,7 +28,7 @@ public:
 
 private:
     friend Result failureOf(const QSqlError& error, const QSqlDriver* driver);
-    friend void afterWrite(const QSqlDriver* driver);
+    friend void afterWrite(const QSqlDriver* driver, qint64 pagesWrittenBefore);
     friend void noteMissingFile(const QString& path);
     friend Result refuseIfMoved(sqlite3* connection);
     friend Result notOpen();
@@ -62,8 +62,13 @@ bool isFaultNoted();
 void takeNotedFault();
 
 /// Told of every write that succeeded. One that committed, by itself or as a COMMIT, into a file that is no longer at
-/// its path is seen by the watch.
-void afterWrite(const QSqlDriver* driver);
+/// its path is seen by the watch. One that wrote pages into its file, which had written so many before it ran (-1
+/// when that was not counted), ends a failure of the file that went on (noteStored).
+void afterWrite(const QSqlDriver* driver, qint64 pagesWrittenBefore = -1);
+
+/// How many pages the driver's connection has written into its file so far, while a failure of some file goes on
+/// (isAnyFailureGoingOn); otherwise -1, at no cost.
+qint64 pagesWrittenIfAnyFailureGoesOn(const QSqlDriver* driver);
 
 /// Whether SQLite opened the driver's file for reading only, as it does, without a word, with a file that it cannot
 /// write.

@@ -1,5 +1,7 @@
 #include "db/sql/Statement.h"
 
+#include "db/sql/MovedFile.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -86,7 +88,7 @@ bool Statement::isPrepared()
         m_isPrepareDue = false;
         m_query.setForwardOnly(true);
         if (!m_query.prepare(wellFormed(m_text)))
-            m_prepared = Result::failure(m_query.lastError().text(), m_query.lastError().nativeErrorCode().toInt());
+            m_prepared = failureOf(m_query.lastError(), m_driver);
     }
     return m_prepared;
 }

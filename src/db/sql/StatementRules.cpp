@@ -37,6 +37,7 @@ bool StatementRules::takeTurn()
 {
     if (!m_writer.file)
         return true;
+    m_pagesWrittenBefore = pagesWrittenIfAnyFailureGoesOn(m_driver);
     m_turn.emplace(m_writer);
     if (m_turn->outcome())
         return true;
@@ -63,7 +64,7 @@ Result StatementRules::ran(const QSqlError& error, bool isWrite, int changedRows
     m_turn.reset();
     if (!error.isValid()) {
         if (isWrite)
-            afterWrite(m_driver);
+            afterWrite(m_driver, m_pagesWrittenBefore);
         return Result::success(changedRows);
     }
     return Transaction::noteFailure(m_driver, failureOf(error, m_driver));

@@ -48,7 +48,8 @@ private:
     /// A write waits for its turn, which its transaction holds already, until it is finished.
     bool takeTurn();
 
-    Writer m_writer; ///< Empty for a read.
+    Writer m_writer;                  ///< Empty for a read.
+    qint64 m_pagesWrittenBefore = -1; ///< Of its connection, before its run; counted only while a failure goes on.
     std::optional<WriteTurn> m_turn;
     Result m_turnFailure = Result::success();
     const Result* m_refusal = nullptr; ///< Of the last run.

@@ -1,0 +1,62 @@
+#pragma once
+
+// Both sides of the preloaded shim that fails the calls by which SQLite reaches its files (FailingCalls.cpp): the
+// child, which arms it where the operation under test begins, and the test, which starts the child under it.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <dlfcn.h>
+
+namespace failing_calls {
+
+// The child's side. Without the shim each does nothing, and disarm() answers 0.
+
+/// From here on the shim counts the calls, and fails the one that it was set to fail.
+inline void arm()
+{
+    if (const auto armShim = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "velmora_fail_arm")))
+        armShim();
+}
+
+/// From here on every call passes; answers how many calls of the kind the shim saw while it was armed.
+inline long disarm()
+{
+    const auto disarmShim = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "velmora_fail_disarm"));
+    const auto calls = reinterpret_cast<long (*)()>(dlsym(RTLD_DEFAULT, "velmora_fail_calls"));
+    if (!disarmShim || !calls)
+        return 0;
+    disarmShim();
+    return calls();
+}
+
+// The test's side.
+
+/// Which call fails: the kind ("read", "write", "sync", "open", "unlink" or "lock"), the Nth after the child arms the
+/// shim (0 fails none, and only counts), once or from then on, among the calls on the files whose path holds a text.
+struct Failure
+{
+    const char* call;
+    long at = 0;
+    bool lastsOn = false;
+    QString files = ".db";
+};
+
+/// What a child run under the shim left: its exit, the lines it printed, and the ERROR entries of its log from their
+/// origin on, "[DBMessage.cpp:12]: text".
+struct ChildRun
+{
+    bool hasEndedWell = false;
+    QStringList printed;
+    QStringList errors;
+    QString standardError;
+
+    /// The number that the child printed after "calls ", which it prints once it disarms the shim.
+    long calls() const;
+};
+
+/// Runs the program with the arguments under the shim, and reads the log that it writes at the path.
+ChildRun runUnder(const Failure& failure, const QString& program, const QStringList& arguments, const QString& logPath);
+
+} // namespace failing_calls

@@ -1,0 +1,308 @@
+// Preloaded into a test's child, it fails one kind of the calls by which SQLite reaches its files: the Nth of them
+// after the child arms it, once or from then on. Only calls on files whose path holds a text count, so that the log,
+// the settings and the program's own files do not shift the count. Set by the environment:
+//
+//     VELMORA_FAIL_CALL    read, write, sync, open, unlink or lock (a lock or unlock through fcntl)
+//     VELMORA_FAIL_AT      N, from 1; unset or 0 counts the calls and fails none
+//     VELMORA_FAIL_LASTS   "once" (the default) or "on": every call from the Nth on fails
+//     VELMORA_FAIL_FILES   the text that a path holds, ".db" by default (a journal's path holds it too)
+//     VELMORA_FAIL_ERRNO   what a failed call sets, EIO by default
+//
+// The child arms it through velmora_fail_arm(), and asks velmora_fail_calls() how many calls of the kind it has seen
+// since; see FailingCalls.h. Until it is armed every call passes and none is counted.
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+enum class Call { None, Read, Write, Sync, Open, Unlink, Lock };
+
+constexpr int kDescriptors = 4096;
+
+struct Settings
+{
+    Call call = Call::None;
+    long at = 0;
+    bool lastsOn = false;
+    const char* files = ".db";
+    int error = EIO;
+};
+
+Settings readSettings()
+{
+    Settings settings;
+    const char* const call = std::getenv("VELMORA_FAIL_CALL");
+    const std::pair<const char*, Call> names[] = {{"read", Call::Read}, {"write", Call::Write},   {"sync", Call::Sync},
+                                                  {"open", Call::Open}, {"unlink", Call::Unlink}, {"lock", Call::Lock}};
+    for (const auto& [name, kind] : names) {
+        if (call && std::strcmp(call, name) == 0)
+            settings.call = kind;
+    }
+    if (const char* at = std::getenv("VELMORA_FAIL_AT"))
+        settings.at = std::atol(at);
+    if (const char* lasts = std::getenv("VELMORA_FAIL_LASTS"))
+        settings.lastsOn = std::strcmp(lasts, "on") == 0;
+    if (const char* files = std::getenv("VELMORA_FAIL_FILES"))
+        settings.files = files;
+    if (const char* error = std::getenv("VELMORA_FAIL_ERRNO"))
+        settings.error = std::atoi(error);
+    return settings;
+}
+
+const Settings& settings()
+{
+    static const Settings read = readSettings();
+    return read;
+}
+
+std::atomic<bool> armed{false};
+std::atomic<long> calls{0};
+std::atomic<bool> watched[kDescriptors];
+
+bool isWatchedPath(const char* path)
+{
+    return path && std::strstr(path, settings().files);
+}
+
+bool isWatched(int descriptor)
+{
+    return descriptor >= 0 && descriptor < kDescriptors && watched[descriptor].load();
+}
+
+void watch(int descriptor, const char* path)
+{
+    if (descriptor >= 0 && descriptor < kDescriptors)
+        watched[descriptor] = isWatchedPath(path);
+}
+
+/// Counts a call of that kind on a watched file, and answers whether it fails, with errno set.
+bool fails(Call call, bool isOnAWatchedFile)
+{
+    if (!isOnAWatchedFile || !armed.load() || settings().call != call)
+        return false;
+    const long number = ++calls;
+    const long at = settings().at;
+    if (at <= 0 || number < at || (number > at && !settings().lastsOn))
+        return false;
+    errno = settings().error;
+    return true;
+}
+
+template <typename Function>
+Function real(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+bool isLockCommand(int command)
+{
+    return command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK || command == F_OFD_SETLKW;
+}
+
+using Open = int (*)(const char*, int, ...);
+using OpenAt = int (*)(int, const char*, int, ...);
+
+/// The mode that an open takes when it may make the file.
+mode_t modeOf(int flags, va_list& arguments)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+}
+
+int openThrough(Open next, const char* path, int flags, mode_t mode)
+{
+    if (fails(Call::Open, isWatchedPath(path)))
+        return -1;
+    const int descriptor = next(path, flags, mode);
+    watch(descriptor, path);
+    return descriptor;
+}
+
+int openAtThrough(OpenAt next, int folder, const char* path, int flags, mode_t mode)
+{
+    if (fails(Call::Open, isWatchedPath(path)))
+        return -1;
+    const int descriptor = next(folder, path, flags, mode);
+    watch(descriptor, path);
+    return descriptor;
+}
+
+using Fcntl = int (*)(int, int, ...);
+
+int fcntlThrough(Fcntl next, int descriptor, int command, va_list& arguments)
+{
+    void* const argument = va_arg(arguments, void*);
+    if (isLockCommand(command) && fails(Call::Lock, isWatched(descriptor)))
+        return -1;
+    return next(descriptor, command, argument);
+}
+
+} // namespace
+
+extern "C" {
+
+void velmora_fail_arm()
+{
+    calls = 0;
+    armed = true;
+}
+
+long velmora_fail_calls()
+{
+    return calls.load();
+}
+
+void velmora_fail_disarm()
+{
+    armed = false;
+}
+
+int open(const char* path, int flags, ...)
+{
+    static const auto next = real<Open>("open");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    return openThrough(next, path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...)
+{
+    static const auto next = real<Open>("open64");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    return openThrough(next, path, flags, mode);
+}
+
+int openat(int folder, const char* path, int flags, ...)
+{
+    static const auto next = real<OpenAt>("openat");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    return openAtThrough(next, folder, path, flags, mode);
+}
+
+int openat64(int folder, const char* path, int flags, ...)
+{
+    static const auto next = real<OpenAt>("openat64");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    return openAtThrough(next, folder, path, flags, mode);
+}
+
+int close(int descriptor)
+{
+    if (descriptor >= 0 && descriptor < kDescriptors)
+        watched[descriptor] = false;
+    static const auto next = real<int (*)(int)>("close");
+    return next(descriptor);
+}
+
+ssize_t read(int descriptor, void* buffer, size_t size)
+{
+    if (fails(Call::Read, isWatched(descriptor)))
+        return -1;
+    static const auto next = real<ssize_t (*)(int, void*, size_t)>("read");
+    return next(descriptor, buffer, size);
+}
+
+ssize_t pread(int descriptor, void* buffer, size_t size, off_t offset)
+{
+    if (fails(Call::Read, isWatched(descriptor)))
+        return -1;
+    static const auto next = real<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    return next(descriptor, buffer, size, offset);
+}
+
+ssize_t pread64(int descriptor, void* buffer, size_t size, off64_t offset)
+{
+    if (fails(Call::Read, isWatched(descriptor)))
+        return -1;
+    static const auto next = real<ssize_t (*)(int, void*, size_t, off64_t)>("pread64");
+    return next(descriptor, buffer, size, offset);
+}
+
+ssize_t write(int descriptor, const void* buffer, size_t size)
+{
+    if (fails(Call::Write, isWatched(descriptor)))
+        return -1;
+    static const auto next = real<ssize_t (*)(int, const void*, size_t)>("write");
+    return next(descriptor, buffer, size);
+}
+
+ssize_t pwrite(int descriptor, const void* buffer, size_t size, off_t offset)
+{
+    if (fails(Call::Write, isWatched(descriptor)))
+        return -1;
+    static const auto next = real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return next(descriptor, buffer, size, offset);
+}
+
+ssize_t pwrite64(int descriptor, const void* buffer, size_t size, off64_t offset)
+{
+    if (fails(Call::Write, isWatched(descriptor)))
+        return -1;
+    static const auto next = real<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    return next(descriptor, buffer, size, offset);
+}
+
+int fsync(int descriptor)
+{
+    if (fails(Call::Sync, isWatched(descriptor)))
+        return -1;
+    static const auto next = real<int (*)(int)>("fsync");
+    return next(descriptor);
+}
+
+int fdatasync(int descriptor)
+{
+    if (fails(Call::Sync, isWatched(descriptor)))
+        return -1;
+    static const auto next = real<int (*)(int)>("fdatasync");
+    return next(descriptor);
+}
+
+int unlink(const char* path)
+{
+    if (fails(Call::Unlink, isWatchedPath(path)))
+        return -1;
+    static const auto next = real<int (*)(const char*)>("unlink");
+    return next(path);
+}
+
+int unlinkat(int folder, const char* path, int flags)
+{
+    if (fails(Call::Unlink, isWatchedPath(path)))
+        return -1;
+    static const auto next = real<int (*)(int, const char*, int)>("unlinkat");
+    return next(folder, path, flags);
+}
+
+int fcntl(int descriptor, int command, ...)
+{
+    static const auto next = real<Fcntl>("fcntl");
+    va_list arguments;
+    va_start(arguments, command);
+    const int result = fcntlThrough(next, descriptor, command, arguments);
+    va_end(arguments);
+    return result;
+}
+
+// Where files are large glibc's headers make a call of fcntl one of fcntl64, which is the same function on 64 bits.
+int fcntl64(int descriptor, int command, ...) __attribute__((alias("fcntl")));
+
+} // extern "C"
