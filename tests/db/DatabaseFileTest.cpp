@@ -80,30 +80,42 @@ protected:
     }
 
     void awaitMessages() { awaitWorker(DBMessageOperateThread::instance()); }
+
+    /// Another thread sets a file up and holds the set-up lock until HeldSetUp::letGo; a thread that carries out a
+    /// request, as a worker does, holds its use of the connections; a table is due. Then meanwhile runs, and the
+    /// request asks for a connection.
+    template <typename Meanwhile>
+    void requestBesideASetUp(Meanwhile meanwhile)
+    {
+        setUp = inThread([] { DatabaseFile::messages().setUp(&HeldSetUp::makeTables); });
+        HeldSetUp::entered.acquire();
+        request = inThread([this] {
+            const sql::ConnectionUse use(sql::ConnectionUse::Scope::Request);
+            inUse.release();
+            asks.acquire();
+            return DBMsgRecord::getThreadDatabase().isOpen();
+        });
+        inUse.acquire();
+        DatabaseFile::basicInfo().markTablesMissing();
+        meanwhile();
+        asks.release();
+    }
+
+    std::future<void> setUp;
+    std::future<bool> request;
+
+private:
+    QSemaphore inUse;
+    QSemaphore asks;
 };
 
 TEST_F(DatabaseFileOwner, AGetterInsideAUseNeverWaitsForASetUp)
 {
-    auto setUp = inThread([] { DatabaseFile::messages().setUp(&HeldSetUp::makeTables); });
-    HeldSetUp::entered.acquire();
-
-    // A thread that carries out a request, as a worker does, asks for a connection while a table is due and another
-    // thread sets a file up.
-    QSemaphore inUse;
-    QSemaphore asks;
-    auto inAUse = inThread([&] {
-        const sql::ConnectionUse request(sql::ConnectionUse::Scope::Request);
-        inUse.release();
-        asks.acquire();
-        return DBMsgRecord::getThreadDatabase().isOpen();
-    });
-    inUse.acquire();
-    DatabaseFile::basicInfo().markTablesMissing();
-    asks.release();
-    const bool isDoneInTime = inAUse.wait_for(kAHang) == std::future_status::ready;
+    requestBesideASetUp([] {});
+    const bool isDoneInTime = request.wait_for(kAHang) == std::future_status::ready;
     HeldSetUp::letGo.release();
     EXPECT_TRUE(isDoneInTime);
-    EXPECT_TRUE(inAUse.get());
+    EXPECT_TRUE(request.get());
     expectDoneInTime(setUp, "the set-up");
 
     // The table that was due is made at the next connection handed out outside a use.
@@ -113,29 +125,16 @@ TEST_F(DatabaseFileOwner, AGetterInsideAUseNeverWaitsForASetUp)
 
 TEST_F(DatabaseFileOwner, AReopenBesideAUseAndASetUpEndsForAll)
 {
-    // One thread sets a file up and will write; one carries out a request and asks for a connection while a table is
-    // due; one holds the connections idle, as a reopen does, and waits for the second.
-    auto setUp = inThread([] { DatabaseFile::messages().setUp(&HeldSetUp::makeTables); });
-    HeldSetUp::entered.acquire();
-
-    QSemaphore inUse;
-    QSemaphore asks;
-    auto user = inThread([&] {
-        const sql::ConnectionUse request(sql::ConnectionUse::Scope::Request);
-        inUse.release();
-        asks.acquire();
-        return DBMsgRecord::getThreadDatabase().isOpen();
-    });
-    inUse.acquire();
-    DatabaseFile::basicInfo().markTablesMissing();
-    auto reopen = inThread([] { const sql::ConnectionsIdle idle; });
-    asks.release();
+    // Beside the set-up that will write and the request, a third thread holds the connections idle, as a reopen does,
+    // and waits for the request.
+    std::future<void> reopen;
+    requestBesideASetUp([&] { reopen = inThread([] { const sql::ConnectionsIdle idle; }); });
     // Whatever comes first now, the set-up's write, the use's request or the reopen's wait, all end.
     HeldSetUp::letGo.release();
-    expectDoneInTime(user, "the thread in a use");
+    expectDoneInTime(request, "the thread in a use");
     expectDoneInTime(reopen, "the reopen");
     expectDoneInTime(setUp, "the set-up");
-    EXPECT_TRUE(user.get());
+    EXPECT_TRUE(request.get());
 }
 
 TEST_F(DatabaseFileOwner, AFileRemovedBeforeAnyPooledConnectionOpenedTakesEveryLaterBatch)
