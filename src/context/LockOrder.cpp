@@ -73,7 +73,7 @@ void released(const void* lock)
         if (held.entries[size_t(index)].lock != lock)
             continue;
         for (int later = index; later + 1 < held.count; ++later)
-            held.entries[size_t(later)] = held.entries[size_t(later + 1)];
+            held.entries[size_t(later)] = held.entries[size_t(later) + 1];
         --held.count;
         return;
     }

@@ -62,7 +62,7 @@ private:
     /// Held while a period is marked in the workers' queues and the record replaced.
     static RankedMutex& periodMutex();
     /// Posts into every worker's queue that the period of the record begins. Defined with the workers.
-    static void markPeriod(const std::shared_ptr<const Record>& record);
+    static void markPeriod(const std::shared_ptr<const Record>& account);
 };
 
 /// Binds this thread to an account while it lives: its pooled connections open at that account's paths, the read
