@@ -44,14 +44,6 @@ std::optional<QString> accountFolder(const QString& accountId, const QString& ba
     return folder;
 }
 
-/// Gives the context a new worker or pool.
-template <typename Object>
-void registerNew(void (GlobalData::*setter)(Object*))
-{
-    if (GlobalData* const context = CommonFun::getGlobalData())
-        (context->*setter)(makeLasting<Object>());
-}
-
 /// Makes the tables of a file whose rows older clients kept in basicInfo.db. A new file takes those rows over in the
 /// transaction that makes its tables: a kill or a fault half way leaves it without tables, and so new, and its next
 /// set-up takes them over again.
@@ -155,7 +147,7 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
             return false;
         }
         VELMORA_LOG(Info) << " DB::openDB";
-        registerNew(&GlobalData::setDBConnectPool);
+        giveContextNew(CommonFun::getGlobalData(), &GlobalData::setDBConnectPool);
         file().kind().giveNewWorker();
     } else if (!isLockFree(file())) {
         return false;

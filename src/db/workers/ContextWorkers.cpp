@@ -33,14 +33,6 @@ Worker* fromContext(Worker* (GlobalData::*getter)())
     return context ? (context->*getter)() : nullptr;
 }
 
-/// Gives the context a new worker, which it hands out from then on.
-template <typename Worker>
-void giveNew(void (GlobalData::*setter)(Worker*))
-{
-    if (GlobalData* const context = CommonFun::getGlobalData())
-        (context->*setter)(makeLasting<Worker>());
-}
-
 } // namespace
 
 BasicInfoDBOperateThread* GlobalData::getBasicInfoDBOperateThread()
@@ -70,22 +62,22 @@ AgentDBOperateThread* GlobalData::getAgentDBOperateThread()
 
 void newWorker::basicInfo()
 {
-    giveNew(&GlobalData::setBasicInfoDBOperateThread);
+    giveContextNew(CommonFun::getGlobalData(), &GlobalData::setBasicInfoDBOperateThread);
 }
 
 void newWorker::messages()
 {
-    giveNew(&GlobalData::setDBMessageOperateThread);
+    giveContextNew(CommonFun::getGlobalData(), &GlobalData::setDBMessageOperateThread);
 }
 
 void newWorker::sessions()
 {
-    giveNew(&GlobalData::setSessionDBOperateThread);
+    giveContextNew(CommonFun::getGlobalData(), &GlobalData::setSessionDBOperateThread);
 }
 
 void newWorker::duu()
 {
-    giveNew(&GlobalData::setDuuDBOperateThread);
+    giveContextNew(CommonFun::getGlobalData(), &GlobalData::setDuuDBOperateThread);
 }
 
 void GlobalData::releaseDBConnectPool()

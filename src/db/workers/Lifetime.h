@@ -14,6 +14,14 @@ Object* makeLasting()
     return object;
 }
 
+/// Gives the context a new object that is held so, through its setter; the context hands it out from then on.
+template <typename Object, typename Context>
+void giveContextNew(Context* context, void (Context::*setter)(Object*))
+{
+    if (context)
+        (context->*setter)(makeLasting<Object>());
+}
+
 enum class ExitRegistration { WorkerMade, AccountOpened };
 
 /// Makes sure that the workers carry out their queues when the application object goes, and finish before the static
