@@ -84,8 +84,9 @@ DatabaseFile& DatabaseFile::allUsers()
 
 DatabaseFile& DatabaseFile::ofKind(int kind)
 {
+    // kNotPooled names UserInfo.db's row, which has no pooled connections: it is an unknown kind like any other.
     for (int row = 0; row < kFileKindCount; ++row) {
-        if (kFileKinds[row].poolKind == kind)
+        if (kind != kNotPooled && kFileKinds[row].poolKind == kind)
             return at(row);
     }
     return basicInfo();

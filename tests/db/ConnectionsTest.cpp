@@ -35,7 +35,10 @@ TEST_F(Connections, PoolHasOneForEachThreadAndKind)
     EXPECT_EQ(name(), "MessageRecordThread" + QString::number(quintptr(QThread::currentThreadId())));
     EXPECT_NE(inThread(name).get(), name());
 
-    EXPECT_EQ(DBConnectPool::openConnection(7).connectionName(), DB::getThreadDatabase().connectionName());
+    // Any kind that names no pooled file is basic info's, the one that marks a file without them included.
+    for (const int unknown : {7, -1, -2})
+        EXPECT_EQ(DBConnectPool::openConnection(unknown).connectionName(), DB::getThreadDatabase().connectionName())
+            << unknown;
     EXPECT_EQ(DBConnectPool::openConnection(DuuMsgThread).databaseName(), accountFile("duuInfo.db"));
     EXPECT_EQ(DBConnectPool::openConnection(AgentMsgThread).databaseName(), accountFile("agentDataNew.db"));
 }
