@@ -14,10 +14,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
+
+#include <utility>
 
 namespace {
 
@@ -64,6 +67,27 @@ QList<QObject*> allWorkers()
 {
     return {BasicInfoDBOperateThread::instance(), DBMessageOperateThread::instance(),
             SessionDBOperateThread::instance(), DuuDBOperateThread::instance(), AgentDBOperateThread::instance()};
+}
+
+WorkerGate::WorkerGate() : m_opened(std::make_shared<QSemaphore>())
+{
+    for (QObject* worker : {static_cast<QObject*>(BasicInfoDBOperateThread::instance()),
+                            static_cast<QObject*>(DBMessageOperateThread::instance()),
+                            static_cast<QObject*>(SessionDBOperateThread::instance())}) {
+        QMetaObject::invokeMethod(
+            worker, [opened = m_opened] { opened->acquire(); }, Qt::QueuedConnection);
+        ++m_held;
+    }
+}
+
+WorkerGate::~WorkerGate()
+{
+    open();
+}
+
+void WorkerGate::open()
+{
+    m_opened->release(std::exchange(m_held, 0));
 }
 
 void awaitWorker(QObject* worker)

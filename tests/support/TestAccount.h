@@ -4,7 +4,10 @@
 
 #include <QList>
 
+#include <memory>
+
 class QObject;
+class QSemaphore;
 
 /// A context whose accounts are opened as a host opens them. It closes everything when it goes.
 class TestAccount : public TestContext
@@ -22,6 +25,25 @@ public:
 
 /// The first worker of each of the five kinds, as instance() answers them.
 QList<QObject*> allWorkers();
+
+/// Keeps the workers that have threads of their own busy until it opens, so that what is asked of them meanwhile
+/// stays queued. The duu and agent workers wait for this thread's event loop anyway. It opens when it goes; the calls
+/// that it queued share its semaphore, so they may run after it has gone.
+class WorkerGate
+{
+public:
+    WorkerGate();
+    ~WorkerGate();
+    WorkerGate(const WorkerGate&) = delete;
+    WorkerGate& operator=(const WorkerGate&) = delete;
+
+    /// Any thread, but one at a time.
+    void open();
+
+private:
+    const std::shared_ptr<QSemaphore> m_opened;
+    int m_held = 0;
+};
 
 /// Returns once the worker has carried out the requests made so far, and their results have reached this thread.
 void awaitWorker(QObject* worker);

@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cstdio>
 #include <future>
+#include <memory>
 #include <thread>
 
 using testing::AllOf;
@@ -35,31 +36,6 @@ using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 namespace {
-
-/// Keeps the workers that have threads of their own busy until it opens, so that what is asked of them meanwhile
-/// stays queued. The duu and agent workers wait for this thread's event loop anyway.
-class Gate
-{
-public:
-    Gate()
-    {
-        for (QObject* worker : {static_cast<QObject*>(BasicInfoDBOperateThread::instance()),
-                                static_cast<QObject*>(DBMessageOperateThread::instance()),
-                                static_cast<QObject*>(SessionDBOperateThread::instance())}) {
-            QMetaObject::invokeMethod(
-                worker, [this] { m_opened.acquire(); }, Qt::QueuedConnection);
-            ++m_held;
-        }
-    }
-    ~Gate() { open(); }
-    Q_DISABLE_COPY_MOVE(Gate)
-
-    void open() { m_opened.release(std::exchange(m_held, 0)); }
-
-private:
-    QSemaphore m_opened;
-    int m_held = 0;
-};
 
 QList<FriendData> contacts(const QString& prefix, int count, const QString& nickname)
 {
@@ -89,7 +65,7 @@ protected:
 
     /// Signs out while the gate holds the workers, and opens it from another thread meanwhile: the sign-out waits for
     /// the queues to be carried out.
-    void signOutOpening(Gate& gate)
+    void signOutOpening(WorkerGate& gate)
     {
         std::thread opener([&gate] { gate.open(); });
         DB::closeAllDB();
@@ -157,7 +133,7 @@ TEST_F(AccountLife, ASignOutStoresWhatWasQueuedAndDropsTheQueries)
     QObject::connect(BasicInfoDBOperateThread::instance(),
                      &BasicInfoDBOperateThread::signal_getLocalRoomMembersDataResult, &receiver, [&] { ++answers; });
 
-    Gate gate;
+    WorkerGate gate;
     requestOneOfEachKind("me");
     std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
     signOutOpening(gate);
@@ -171,7 +147,7 @@ TEST_F(AccountLife, AQuickChangeOfAccountKeepsEachAccountsRowsInItsOwnFiles)
 {
     constexpr int kBatches = 5;
     constexpr int kBatchSize = 20;
-    Gate gate;
+    WorkerGate gate;
     std::async(std::launch::async, [] {
         for (int batch = 0; batch < kBatches; ++batch) {
             DBMessageOperateThread::instance()->batchSaveMessage(
@@ -215,7 +191,7 @@ TEST_F(AccountLife, WritesQueuedWhenAnotherAccountOpensAreStoredInTheirOwnAccoun
             &receiver,
             [&](const QString&, const QMap<QString, MucMemberData>& members) { answered.append(members.keys()); });
 
-        Gate gate;
+        WorkerGate gate;
         requestOneOfEachKind("a");
         std::async(std::launch::async, [] { BasicInfoDBOperateThread::instance()->getRoomMemberByJid("room"); }).get();
         openAccount(next); // Nothing of a's queue has been carried out yet.
@@ -245,7 +221,7 @@ TEST_F(AccountLife, WritesQueuedWhenAnotherAccountOpensAreStoredInTheirOwnAccoun
 
 TEST_F(AccountLife, ASignInWhoseFilesAreNotOpenYetLeavesTheRequestsWithTheOpenAccount)
 {
-    Gate gate;
+    WorkerGate gate;
     requestOneOfEachKind("me");
     signIn("next"); // Its paths are loaded, its files not yet opened.
     gate.open();
@@ -286,16 +262,16 @@ TEST_F(AccountLife, SettingsLoadedWhileWorkersRunNeverMoveARow)
     openAccount("me");
     takeErrors(); // Of a new account.
     constexpr int kBatches = 1500;
-    std::atomic<bool> drained{false};
+    const auto drained = std::make_shared<std::atomic<bool>>(false);
     std::async(std::launch::async, [&] {
         for (int batch = 0; batch < kBatches; ++batch)
             DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", batch, 1, "me"));
         QMetaObject::invokeMethod(
-            DBMessageOperateThread::instance(), [&] { drained = true; }, Qt::QueuedConnection);
+            DBMessageOperateThread::instance(), [drained] { *drained = true; }, Qt::QueuedConnection);
     }).get();
     // A sign-in that has not opened its files yet, over and over, while the worker stores.
     int loads = 0;
-    while (!drained || loads < 100) {
+    while (!*drained || loads < 100) {
         UserConfig::instance()->loadUserSettings(++loads % 2 ? "other" : "me");
         QCoreApplication::processEvents();
     }

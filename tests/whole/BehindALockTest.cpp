@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <functional>
 #include <future>
+#include <memory>
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -112,12 +113,12 @@ TEST_F(BehindALock, ASignOutWaitsOnceForEachHeldFileAndDropsTheBatchesBehindIt)
     ASSERT_TRUE(messagesHeld.isHeld() && contactsHeld.isHeld());
     // The two workers are held until the sign-out has marked their queues, which is before it delivers the duu
     // worker's on this thread.
-    QSemaphore marked;
+    const auto marked = std::make_shared<QSemaphore>();
     for (QObject* held : {static_cast<QObject*>(worker), static_cast<QObject*>(contacts)})
         QMetaObject::invokeMethod(
-            held, [&marked] { marked.tryAcquire(1, kAtMostMs); }, Qt::QueuedConnection);
+            held, [marked] { marked->tryAcquire(1, kAtMostMs); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
-        DuuDBOperateThread::instance(), [&marked] { marked.release(2); }, Qt::QueuedConnection);
+        DuuDBOperateThread::instance(), [marked] { marked->release(2); }, Qt::QueuedConnection);
     std::async(std::launch::async, [&] {
         for (int batch = 0; batch < kBatches; ++batch) {
             worker->batchSaveMessage(numberedMessages("chat", 10 * (batch + 1), 10));

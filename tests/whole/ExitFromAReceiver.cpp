@@ -14,6 +14,7 @@
 #include <QSemaphore>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -24,15 +25,16 @@ constexpr int kBatchSize = 50;
 template <typename Worker, typename Batch>
 void exitFromTheAnswer(Worker* worker, Batch queueBatch)
 {
-    QSemaphore held;
+    // Shared with the queued call, which may run after this function has returned.
+    const auto held = std::make_shared<QSemaphore>();
     QMetaObject::invokeMethod(
-        worker, [&held] { held.acquire(); }, Qt::QueuedConnection);
+        worker, [held] { held->acquire(); }, Qt::QueuedConnection);
     QObject::connect(
         worker, &Worker::signal_checkMessageDBResult, worker, [] { std::exit(EXIT_SUCCESS); }, Qt::DirectConnection);
     worker->checkMessageDB();
     for (int batch = 0; batch < kBatches; ++batch)
         queueBatch(batch);
-    held.release();
+    held->release();
 }
 
 } // namespace

@@ -51,26 +51,6 @@ QList<DBMessageSave> inNewChats(const QString& account)
     return messages;
 }
 
-/// Keeps the workers that have threads of their own busy until it opens, so that what is asked of them meanwhile
-/// stays queued.
-class Gate
-{
-public:
-    Gate()
-    {
-        for (QObject* worker : {static_cast<QObject*>(BasicInfoDBOperateThread::instance()),
-                                static_cast<QObject*>(DBMessageOperateThread::instance()),
-                                static_cast<QObject*>(SessionDBOperateThread::instance())})
-            QMetaObject::invokeMethod(
-                worker, [this] { m_opened.acquire(); }, Qt::QueuedConnection);
-    }
-
-    void open() { m_opened.release(3); }
-
-private:
-    QSemaphore m_opened;
-};
-
 void await(QObject* worker)
 {
     awaitWorker(worker);
@@ -118,7 +98,7 @@ int main(int argc, char** argv)
         await(messages);
     } else if (operation == "sign-out") {
         failing_calls::disarm();
-        Gate gate;
+        WorkerGate gate;
         messages->batchSaveMessage(messagesOf(account, "known", 10, kBatchSize));
         contacts->batchSaveFriendInfoList(numberedContacts("queued", kBatchSize, account));
         failing_calls::arm();
