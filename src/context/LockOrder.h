@@ -21,7 +21,9 @@
 #define VELMORA_RELEASE(...)
 #endif
 
-/// The ranks, lowest first: a lock is taken only while every lock that the thread holds ranks lower.
+/// The ranks, lowest first: a lock is taken only while every lock that the thread holds ranks lower. Unranked leaves,
+/// taken last and held only to change what they guard: each file's queue of writers, the tally of a failure that goes
+/// on, and the log's mutexes.
 enum class LockRank : int {
     WorkerRequest = 10,  ///< A worker's mutex, held while one of its requests runs.
     OpeningTurn = 20,    ///< Opening, closing, reopening a file and beginning an account period: one at a time.
@@ -33,7 +35,7 @@ enum class LockRank : int {
     WorkerRegistry = 46, ///< The list of every worker.
     FileState = 60,      ///< One database file's main connection, folder, schema, pooled and per-thread connections.
     ReadOnlyFiles = 80,  ///< The files told as opened read-only.
-    WriteTurns = 90,     ///< A file's queue of writers, and the registry of files and their waits.
+    WriteTurns = 90,     ///< The registry of files' writers, and each connection's wait for a busy file.
     KeptStatements = 91, ///< The prepared statements kept for each connection.
     SettingsSave = 93,   ///< One settings save at a time, and the saves kept for a folder that no opener made yet.
     AccountFolders = 95, ///< The account folders known by their identity.

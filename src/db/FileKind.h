@@ -8,7 +8,9 @@ class QString;
 struct UserConfig;
 
 /// What sets one of the six database files apart. kFileKinds holds a row for each, which the files' accessors, the
-/// pool, the openers, the road that mends the files and DB::closeAllDB go through: a new file is one row.
+/// pool, the openers, the road that mends the files and DB::closeAllDB go through. A new file is a row here, with what
+/// the row points to or stands beside: its remakeTables and newWorker functions, its place in FileIndex, its context
+/// getter and setter in GlobalData, and its opener in db/account/.
 struct FileKind
 {
     const char* fileName;

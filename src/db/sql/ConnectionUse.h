@@ -5,6 +5,8 @@
 namespace sql {
 
 /// Held by every statement and transaction: while one exists, no thread closes a connection. A thread may hold many.
+/// Both kinds rank as the connections (LockRank::Connections): taken after a worker's request, the opening turn and
+/// the set-up of the files, before every other lock.
 class ConnectionUse
 {
 public:
@@ -28,7 +30,7 @@ private:
 
 /// Held to close other threads' connections: waits for the statements and transactions that run, and keeps new ones
 /// waiting. Its own thread must run none when it takes it, but may run its own while it holds it, as a file opened
-/// again makes its tables. A thread may hold it more than once. Take it before any other lock.
+/// again makes its tables. A thread may hold it more than once. It ranks as the uses do.
 class ConnectionsIdle
 {
 public:
