@@ -22,6 +22,8 @@ namespace sql {
 namespace {
 
 thread_local MovedFileWatch* watching = nullptr;
+/// The file whose connection this thread's last getter could not hand out, since it does not open at its path.
+thread_local QString refusedAt;
 
 std::atomic<bool> faultNoted{false};
 
@@ -185,8 +187,17 @@ void noteMissingFile(const QString& path)
 
 Result notOpen()
 {
-    const Result failure = Result::failure(QStringLiteral("database not open"));
+    // The cause that the failed open told: SQLite's code for a file that cannot be opened, of the file at that path.
+    const Result failure = refusedAt.isEmpty()
+                               ? Result::failure(QStringLiteral("database not open"))
+                               : Result::failure(QStringLiteral("database not open"), SQLITE_CANTOPEN, refusedAt, 0);
     return watching && watching->m_hasSeenMove ? failure.asLogged() : failure;
+}
+
+void noteRefusedAt(const QString& path)
+{
+    if (refusedAt != path)
+        refusedAt = path;
 }
 
 bool isFaultNoted()
