@@ -213,7 +213,7 @@ QSqlDatabase DatabaseFile::connection()
     const std::lock_guard<RankedMutex> lock(m_mutex);
     // A file that awaits its path fails each statement for the cause that its open told.
     sql::noteRefusedAt(m_isItsPathAwaited && m_awaitedInPeriod == account->period ? pathIn(m_awaitedFolder)
-                                                                                     : QString());
+                                                                                  : QString());
     const QSqlDatabase* const main = held();
     if (!main || !main->isValid())
         return {};
@@ -245,10 +245,10 @@ QSqlDatabase DatabaseFile::pooledConnection(const QString& name, const QString& 
     {
         const std::lock_guard<RankedMutex> lock(m_mutex);
         connection = m_otherThreads.open(name, path);
+        // A file that awaits its path fails each statement for the cause that its open told.
+        const bool isAwaitedHere = m_isItsPathAwaited && pathIn(m_awaitedFolder) == path;
+        sql::noteRefusedAt(!connection.isValid() && isAwaitedHere ? path : QString());
     }
-    // A file that is there and does not open fails each statement for the cause that its open told.
-    const QFileInfo atThePath(path);
-    sql::noteRefusedAt(!connection.isValid() && (atThePath.exists() || atThePath.isSymLink()) ? path : QString());
     // Removed while it was open: only its opener, or the road that mends it, makes it again with its tables.
     if (!connection.isValid() && !QFileInfo::exists(path))
         noteMissingAt(path);

@@ -188,10 +188,11 @@ private:
     QMap<QString, QString> m_schema VELMORA_GUARDED_BY(m_mutex); ///< The CREATE texts by table.
     FileIdentity m_identity VELMORA_GUARDED_BY(m_mutex);         ///< Of the file that the main connection opened.
     QString m_folder VELMORA_GUARDED_BY(m_mutex);                ///< Where it lies, absolute and clean.
-    QString m_awaitedFolder VELMORA_GUARDED_BY(m_mutex); ///< Where it was when its folder went, or its path did not open.
+    QString
+        m_awaitedFolder VELMORA_GUARDED_BY(m_mutex); ///< Where it was when its folder went, or its path did not open.
     quint64 m_awaitedInPeriod VELMORA_GUARDED_BY(m_mutex) = 0;
     bool m_isItsPathAwaited VELMORA_GUARDED_BY(m_mutex) = false; ///< Its folder is there, the path did not open.
-    std::atomic<void (*)()> m_makeTables{nullptr};             ///< Set in the set-up, read by later set-ups.
-    QSet<QString> m_missingTables VELMORA_GUARDED_BY(m_mutex); ///< Each logged once, when it went missing.
-    std::atomic<bool> m_isMissingTables{false};                ///< Its set-up is due again.
+    std::atomic<void (*)()> m_makeTables{nullptr};               ///< Set in the set-up, read by later set-ups.
+    QSet<QString> m_missingTables VELMORA_GUARDED_BY(m_mutex);   ///< Each logged once, when it went missing.
+    std::atomic<bool> m_isMissingTables{false};                  ///< Its set-up is due again.
 };

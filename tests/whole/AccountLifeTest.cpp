@@ -710,8 +710,8 @@ TEST_F(AccountLife, AFileWhoseReopenFailsServesAgainOnceItsPathOpens)
         for (const FileKind& kind : kFileKinds) {
             SCOPED_TRACE(std::string(kind.fileName) + ", " + fault.what);
             const WriteInto& into = writeInto(kind.fileName);
-            const QString path = kind.isOfAnAccount ? accountFile(kind.fileName)
-                                                    : CommonFun::getEnvDataFolder() + '/' + kind.fileName;
+            const QString path =
+                kind.isOfAnAccount ? accountFile(kind.fileName) : CommonFun::getEnvDataFolder() + '/' + kind.fileName;
             into.write("before", ++number);
             takeErrors();
 
@@ -725,8 +725,8 @@ TEST_F(AccountLife, AFileWhoseReopenFailsServesAgainOnceItsPathOpens)
             const QStringList whileFaulted = takeErrors();
             // A worker tells the move in its words, the host's thread in the words of the write that it refused.
             const auto theMove = AnyOf(Holds("was moved or removed"), Holds("is no longer at its path"));
-            EXPECT_THAT(whileFaulted, ElementsAre(theMove,
-                                                  AllOf(Holds(QDir::toNativeSeparators(path)), Holds("does not open"))))
+            EXPECT_THAT(whileFaulted,
+                        ElementsAre(theMove, AllOf(Holds(QDir::toNativeSeparators(path)), Holds("does not open"))))
                 << whileFaulted.join('\n').toStdString();
 
             // Once the path is free, the next write has the file made anew with its tables, and is stored there.

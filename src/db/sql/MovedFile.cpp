@@ -67,8 +67,14 @@ int lockRefusalBeside(sqlite3* connection)
     const QString path = connection ? pathOf(connection) : QString();
     if (path.isEmpty())
         return 0;
-    // Not the database itself: closing a descriptor of it would drop the locks that this process holds on it.
-    QTemporaryFile probe(QFileInfo(path).path() + "/.lock-probe-XXXXXX");
+    // Not the database itself: closing a descriptor of it would drop the locks that this process holds on it. Made
+    // only in an account's own folder, as every writer below one: not below a mount point, nor in another folder at
+    // its path.
+    const QString folder = QFileInfo(path).path();
+    const QString account = AccountFolder::holding(folder);
+    if (!account.isEmpty() && !AccountFolder::isOwnPresent(account))
+        return 0;
+    QTemporaryFile probe(folder + "/.lock-probe-XXXXXX");
     if (!probe.open())
         return 0;
     struct flock lock = {};
