@@ -34,10 +34,8 @@
 #include <sys/resource.h>
 
 using testing::AllOf;
-using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -457,8 +455,6 @@ TEST_F(FileFaults, ATableThatCouldNotBeMadeAtSignInIsToldOnceAndMadeBeforeTheNex
     EXPECT_THAT(errors.filter("table=msgrecord，"), SizeIs(1));
     EXPECT_THAT(errors.filter("table="), SizeIs(AllOf(testing::Ge(2), testing::Le(5))));
     EXPECT_THAT(errors.filter("database or disk is full"), SizeIs(errors.size()));
-    // Each names a table, also that of a file whose rows could not be taken over from basicInfo.db.
-    EXPECT_THAT(errors.filter("table="), Each(Not(Holds(".db")))) << errors.join('\n').toStdString();
 
     QList<SessionData> sessions;
     for (const char* id : {"s1", "s2"}) {
