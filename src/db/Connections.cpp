@@ -18,6 +18,7 @@
 #include <QTime>
 
 #include <atomic>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -128,15 +129,22 @@ bool ensureDatabaseFile(const QString& path)
 
 QSqlDatabase openDatabase(const QString& connectionName, const QString& path)
 {
-    if (!ensureDatabaseFile(path))
+    // Told once for the file while it does not open, whoever tries it, and counted from then on, with the statements
+    // that fail for it (sql::notOpen): SQLite's code for a file that cannot be opened.
+    const auto tell = [&path](const QString& why) {
+        sql::Result::failure(why, SQLITE_CANTOPEN, path, 0)
+            .orLogLine(" openDatabase,ERROR:" + QDir::toNativeSeparators(path) + " does not open，数据库错误:" + why);
+    };
+    if (!ensureDatabaseFile(path)) {
+        tell(QStringLiteral("it cannot be made"));
         return {};
+    }
 
     QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", connectionName);
     connection.setDatabaseName(path);
     connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(busyTimeout()));
     if (!connection.open()) {
-        VELMORA_LOG(Error) << " openDatabase,ERROR:" << path
-                           << " does not open，数据库错误:" << connection.lastError().text();
+        tell(connection.lastError().text());
         closeDatabase(connection);
         return connection;
     }

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <optional>
 
 namespace {
 
@@ -113,9 +114,13 @@ bool DatabaseFile::openIn(const QString& folder)
 {
     const OpeningTurn turn;
     close();
+    return take(openDatabase(mainConnectionName(m_connectionPrefix), pathIn(folder)));
+}
 
+bool DatabaseFile::take(const QSqlDatabase& opened)
+{
     const std::lock_guard<RankedMutex> lock(m_mutex);
-    m_main = openDatabase(mainConnectionName(m_connectionPrefix), pathIn(folder));
+    m_main = opened;
     if (!m_main.isOpen())
         return false;
     m_isMainReadOnly = sql::isReadOnly(m_main.driver());
@@ -144,6 +149,7 @@ void DatabaseFile::close()
     m_schema.clear();
     if (!m_awaitedFolder.isEmpty()) {
         m_awaitedFolder.clear();
+        m_isItsPathAwaited = false;
         --filesAwaitingTheirFolder;
     }
 }
@@ -175,12 +181,18 @@ void DatabaseFile::letGoForItsFolder(quint64 period)
     const OpeningTurn turn;
     const QString folder = openFolder();
     close();
-    if (folder.isEmpty())
-        return;
+    if (!folder.isEmpty())
+        await(folder, period, /*isItsPath*/ false);
+}
+
+void DatabaseFile::await(const QString& folder, quint64 period, bool isItsPath)
+{
     const std::lock_guard<RankedMutex> lock(m_mutex);
+    if (m_awaitedFolder.isEmpty())
+        ++filesAwaitingTheirFolder;
     m_awaitedFolder = folder;
     m_awaitedInPeriod = period;
-    ++filesAwaitingTheirFolder;
+    m_isItsPathAwaited = isItsPath;
 }
 
 QString DatabaseFile::awaitedFolder(quint64 period) const
@@ -200,6 +212,9 @@ QSqlDatabase DatabaseFile::connection()
 
     const std::shared_ptr<const OpenAccount::Record> account = OpenAccount::ofThisThread();
     const std::lock_guard<RankedMutex> lock(m_mutex);
+    // A file that awaits its path fails each statement for the cause that its open told.
+    sql::noteRefusedAt(m_isItsPathAwaited && m_awaitedInPeriod == account->period ? pathIn(m_awaitedFolder)
+                                                                                  : QString());
     const QSqlDatabase* const main = held();
     if (!main || !main->isValid())
         return {};
@@ -231,6 +246,9 @@ QSqlDatabase DatabaseFile::pooledConnection(const QString& name, const QString& 
     {
         const std::lock_guard<RankedMutex> lock(m_mutex);
         connection = m_otherThreads.open(name, path);
+        // A file that awaits its path fails each statement for the cause that its open told.
+        const bool isAwaitedHere = m_isItsPathAwaited && pathIn(m_awaitedFolder) == path;
+        sql::noteRefusedAt(!connection.isValid() && isAwaitedHere ? path : QString());
     }
     // Removed while it was open: only its opener, or the road that mends it, makes it again with its tables.
     if (!connection.isValid() && !QFileInfo::exists(path))
@@ -270,18 +288,35 @@ bool DatabaseFile::isOpenAt(const QString& path) const
     return main && main->isOpen() && main->databaseName() == path;
 }
 
-void DatabaseFile::reopenIn(const QString& folder, void (*makeTables)())
+bool DatabaseFile::reopenIn(const QString& folder, void (*makeTables)(), quint64 period)
 {
     const OpeningTurn turn;
     // In the order of an opening: the set-up first, then the connections idle until the file has its tables.
     const std::lock_guard<RankedMutex> setUpLock(settingUp());
-    const sql::ConnectionsIdle idle;
-    // Never the folder: one that went with its disk would be made again below the mount point.
-    if (!ensureDatabaseFile(pathIn(folder)) || !openIn(folder))
-        return;
+    // A file made anew is made while no statement runs, so that no thread finds it without its tables. What lies at
+    // the path is opened before anything is closed, beside the statements that run: a path that does not open, as a
+    // folder there, holds up no thread. Never the folder: one that went with its disk would be made again below the
+    // mount point.
+    std::optional<sql::ConnectionsIdle> idle;
+    if (!QFileInfo::exists(pathIn(folder)))
+        idle.emplace();
+    const QSqlDatabase opened = openDatabase(mainConnectionName(m_connectionPrefix), pathIn(folder));
+    if (!opened.isOpen()) {
+        // Closed, with every connection to the file that was there, until the path opens.
+        if (isOpen())
+            close();
+        await(folder, period, /*isItsPath*/ true);
+        noteFilesReopened();
+        return false;
+    }
+    if (!idle)
+        idle.emplace();
+    close();
+    take(opened);
     // The other connections on the file that was there open again at their next use, on their own thread.
     noteFilesReopened();
     makeTables();
+    return true;
 }
 
 void DatabaseFile::upkeep()

@@ -77,9 +77,9 @@ public:
     /// Closes the file, whose folder is gone, and keeps the folder, so that it can be opened there again once the
     /// folder is back. Opening or closing the file forgets it.
     void letGoForItsFolder(quint64 period);
-    /// That folder, while the file waits for it in that account period; otherwise empty.
+    /// That folder, while the file waits for it, or for its path in it, in that account period; otherwise empty.
     QString awaitedFolder(quint64 period) const;
-    /// Whether any file waits for its folder so, as a cheap test before each request.
+    /// Whether any file waits so, as a cheap test before each request.
     static bool isAnyAwaitingItsFolder();
 
     /// Told by a getter that finds no file at the path where this file is open: it was removed, which the next
@@ -101,7 +101,10 @@ public:
 
     /// Opens the file again in its folder, which exists, and makes its tables, on the road that mends the files: made
     /// anew where the file is missing, never the folder. No statement of another thread runs meanwhile, and no set-up.
-    void reopenIn(const QString& folder, void (*makeTables)());
+    /// False when the path does not open, as when a folder or a file that cannot be opened lies there: then the file
+    /// is closed and awaits its path in that account period (awaitedFolder), which the next upkeep tries again, and
+    /// the connection getters hand out no connection to it meanwhile (sql::noteRefusedAt).
+    bool reopenIn(const QString& folder, void (*makeTables)(), quint64 period);
 
     /// The main connection on the thread that opened it. Any other thread gets a connection of its own to the same
     /// file, since two threads on one connection crash. Invalid while the context holds no main connection, and for a
@@ -161,6 +164,10 @@ private:
     QMap<QString, QString> schema() const;
     bool isOpen() const;
     Found found(const QString& table, Found how);
+    /// Makes the opened connection the main one. Call it in the opening turn, with the file closed.
+    bool take(const QSqlDatabase& opened);
+    /// Keeps the folder of the closed file to open it there again, in the period.
+    void await(const QString& folder, quint64 period, bool isItsPath);
 
     const FileKind& m_kind;
     const char* const m_fileName;
@@ -181,9 +188,11 @@ private:
     QMap<QString, QString> m_schema VELMORA_GUARDED_BY(m_mutex); ///< The CREATE texts by table.
     FileIdentity m_identity VELMORA_GUARDED_BY(m_mutex);         ///< Of the file that the main connection opened.
     QString m_folder VELMORA_GUARDED_BY(m_mutex);                ///< Where it lies, absolute and clean.
-    QString m_awaitedFolder VELMORA_GUARDED_BY(m_mutex);         ///< Where it was when its folder went.
+    QString
+        m_awaitedFolder VELMORA_GUARDED_BY(m_mutex); ///< Where it was when its folder went, or its path did not open.
     quint64 m_awaitedInPeriod VELMORA_GUARDED_BY(m_mutex) = 0;
-    std::atomic<void (*)()> m_makeTables{nullptr};             ///< Set in the set-up, read by later set-ups.
-    QSet<QString> m_missingTables VELMORA_GUARDED_BY(m_mutex); ///< Each logged once, when it went missing.
-    std::atomic<bool> m_isMissingTables{false};                ///< Its set-up is due again.
+    bool m_isItsPathAwaited VELMORA_GUARDED_BY(m_mutex) = false; ///< Its folder is there, the path did not open.
+    std::atomic<void (*)()> m_makeTables{nullptr};               ///< Set in the set-up, read by later set-ups.
+    QSet<QString> m_missingTables VELMORA_GUARDED_BY(m_mutex);   ///< Each logged once, when it went missing.
+    std::atomic<bool> m_isMissingTables{false};                  ///< Its set-up is due again.
 };

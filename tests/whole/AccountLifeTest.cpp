@@ -1,9 +1,12 @@
 // An account's life as a host lives it: signing out beside busy workers, another account signing in while requests
 // wait, and files that another program removes or replaces while the account is open.
+#include "context/CommonFun.h"
 #include "context/UserConfig.h"
 #include "db/AgentDBManager.h"
+#include "db/CAllUserInfoDB.h"
 #include "db/DB.h"
 #include "db/DuuDBManager.h"
+#include "db/FileKind.h"
 #include "db/SessionDBManager.h"
 #include "db/contacts/DBLocalFriend.h"
 #include "db/rooms/DBMuc.h"
@@ -29,6 +32,7 @@
 #include <thread>
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -598,4 +602,131 @@ TEST_F(AccountLife, ARetryWhoseAccountIsNoLongerOpenReopensNothing)
     EXPECT_THAT(errors, ElementsAre(Holds("the file was moved or removed"), Holds("its account is no longer open")));
     EXPECT_FALSE(QFile::exists(baseFolder() + "/me/localDataNew.db"));
     EXPECT_THAT(messageSql("SELECT count(*) FROM sqlite_master WHERE name = 'msgrecord_chat'"), ElementsAre("0"));
+}
+
+namespace {
+
+/// Something at a file's path that does not open, and how it goes again. The tests run as root, whom no file's rights
+/// keep out: what root cannot open is a folder, or a link that leads round to itself.
+struct PathThatDoesNotOpen
+{
+    const char* what;
+    bool (*put)(const QString& path);
+    bool (*free)(const QString& path);
+};
+
+const PathThatDoesNotOpen kPathsThatDoNotOpen[] = {
+    {"a folder at the path", [](const QString& path) { return QDir().mkdir(path); },
+     [](const QString& path) { return QDir().rmdir(path); }},
+    {"a link to itself at the path", [](const QString& path) { return QFile::link(path, path); },
+     [](const QString& path) { return QFile::remove(path); }},
+};
+
+/// A write into one file, carried out on the road that a host takes for it, marked with the tag; and what the file
+/// holds of such writes.
+struct WriteInto
+{
+    const char* file;
+    void (*write)(const QString& tag, int number);
+    const char* stored;
+};
+
+const WriteInto kWritesInto[] = {
+    {"localDataNew.db",
+     [](const QString& tag, int number) {
+         DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", number, 1, tag));
+         awaitWorker(DBMessageOperateThread::instance());
+     },
+     "SELECT content FROM msgrecord_chat"},
+    {"basicInfo.db",
+     [](const QString& tag, int) {
+         BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(numberedContacts(tag + '-', 1, tag));
+         awaitWorker(BasicInfoDBOperateThread::instance());
+     },
+     "SELECT nickname FROM localfriendNew"},
+    {"sessionManager.db",
+     [](const QString& tag, int) {
+         SessionDBOperateThread::instance()->batchSaveSession({session(tag)}, false);
+         awaitWorker(SessionDBOperateThread::instance());
+     },
+     "SELECT sessionId FROM message_session"},
+    {"duuInfo.db",
+     [](const QString& tag, int) {
+         DuuDBOperateThread::instance()->saveDuuMsg(duu(tag, tag));
+         awaitWorker(DuuDBOperateThread::instance());
+     },
+     "SELECT msgContent FROM duumsginfo"},
+    {"agentDataNew.db",
+     [](const QString& tag, int number) {
+         AgentDBOperateThread::instance()->saveMessage("me", numberedMessages("chat", number, 1, tag));
+         awaitWorker(AgentDBOperateThread::instance());
+     },
+     "SELECT content FROM agentMessage_chat"},
+    // Written by the host's thread itself, which finds the fault and has it mended through its own getters.
+    {"UserInfo.db", [](const QString& tag, int) { CAllUserInfoDB::saveUserInfo("example", tag, {}, tag); },
+     "SELECT Account FROM UserUIDInfo"},
+};
+
+const WriteInto& writeInto(const char* file)
+{
+    for (const WriteInto& write : kWritesInto) {
+        if (qstrcmp(write.file, file) == 0)
+            return write;
+    }
+    ADD_FAILURE() << "no write into " << file;
+    return kWritesInto[0];
+}
+
+} // namespace
+
+TEST_F(AccountLife, AFileWhoseReopenFailsServesAgainOnceItsPathOpens)
+{
+    int number = 0;
+    for (const PathThatDoesNotOpen& fault : kPathsThatDoNotOpen) {
+        for (const FileKind& kind : kFileKinds) {
+            SCOPED_TRACE(std::string(kind.fileName) + ", " + fault.what);
+            const WriteInto& into = writeInto(kind.fileName);
+            const QString path =
+                kind.isOfAnAccount ? accountFile(kind.fileName) : CommonFun::getEnvDataFolder() + '/' + kind.fileName;
+            into.write("before", ++number);
+            takeErrors();
+
+            // The file moves away, and what the path holds when it is opened again does not open.
+            ASSERT_EQ(std::rename(QFile::encodeName(path).constData(), QFile::encodeName(path + ".away").constData()),
+                      0);
+            ASSERT_TRUE(fault.put(path));
+            for (const char* tag : {"while 1", "while 2", "while 3"})
+                into.write(tag, ++number);
+            // The move, and the open that failed: each later failure of the file is counted, not told.
+            const QStringList whileFaulted = takeErrors();
+            // A worker tells the move in its words, the host's thread in the words of the write that it refused.
+            const auto theMove = AnyOf(Holds("was moved or removed"), Holds("is no longer at its path"));
+            EXPECT_THAT(whileFaulted,
+                        ElementsAre(theMove, AllOf(Holds(QDir::toNativeSeparators(path)), Holds("does not open"))))
+                << whileFaulted.join('\n').toStdString();
+
+            // Once the path is free, the next write has the file made anew with its tables, and is stored there.
+            ASSERT_TRUE(fault.free(path));
+            into.write("after 1", ++number);
+            into.write("after 2", ++number);
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("more times for the cause told before"),
+                                                        Holds("it takes writes again"))));
+            EXPECT_THAT(queryFile(path, into.stored), UnorderedElementsAre("after 1", "after 2"));
+            QFile::remove(path + ".away");
+        }
+    }
+}
+
+TEST_F(AccountLife, ASignOutWhileAFileAwaitsItsReopenLeavesNothingThatWritesIntoTheNextAccount)
+{
+    const QString path = accountFile("localDataNew.db");
+    ASSERT_TRUE(QFile::rename(path, path + ".away") && QDir().mkdir(path));
+    writeInto("localDataNew.db").write("while", 1);
+    DB::closeAllDB();
+    openAccount("you");
+    ASSERT_TRUE(QDir().rmdir(path));
+
+    writeInto("localDataNew.db").write("you", 2);
+    EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat"), ElementsAre("you"));
+    EXPECT_FALSE(QFile::exists(path)) << "made in the folder of the account signed out";
 }

@@ -68,8 +68,8 @@ void makeSplitOffTables()
         Manager::copyDataFromBasicInfo(basicInfoPath);
         const sql::Result committed = takeOver.commitUntold();
         if (!committed && !tableExists(file.connection(), kLastTime.name)) {
-            // Nothing is stored, and the next set-up takes the rows over.
-            file.noteMissing(file.pathIn(file.openFolder()), committed);
+            // Nothing is stored, and the next set-up takes the rows over: told as the table that it looks for.
+            file.noteMissing(kLastTime.name, committed);
             return;
         }
         committed.orLog("copyDataFromBasicInfo(),ERROR:a table was not taken over whole");

@@ -26,11 +26,18 @@ bool isFolderOf(const QString& path)
     return AccountFolder::isOwnPresent(path);
 }
 
-/// Opens the file again in its folder, which exists: made anew with its tables where the file is missing.
-void reopenFile(DatabaseFile& file, const QString& folder)
+/// Opens the file again in its folder, which exists: made anew with its tables where the file is missing. A path that
+/// does not open is awaited, and tried again, without a word, until it opens.
+void reopenFile(DatabaseFile& file, const QString& folder, quint64 period, bool isAwaited)
 {
-    VELMORA_LOG(Info) << " reopen: " << QDir::toNativeSeparators(file.pathIn(folder)) << " is opened again";
-    file.reopenIn(folder, file.kind().remakeTables);
+    const QString path = QDir::toNativeSeparators(file.pathIn(folder));
+    if (!isAwaited)
+        VELMORA_LOG(Info) << " reopen: " << path << " is opened again";
+    const bool isOpen = file.reopenIn(folder, file.kind().remakeTables, period);
+    if (isOpen && isAwaited)
+        VELMORA_LOG(Info) << " reopen: " << path << " opens again";
+    else if (!isOpen && !isAwaited)
+        VELMORA_LOG(Info) << " reopen: " << path << " does not open, it is tried again at the next request";
 }
 
 /// Lets go of every connection to the file, whose folder is gone, so that its disk can go too.
@@ -105,7 +112,7 @@ DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
         const QString awaited = file.awaitedFolder(period);
         if (!awaited.isEmpty()) {
             if (isFolderOf(awaited))
-                reopenFile(file, awaited);
+                reopenFile(file, awaited, period, /*isAwaited*/ true);
             else if (kind.isOfAnAccount)
                 goneFolder = awaited;
             continue;
@@ -119,7 +126,7 @@ DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
         if (file.movedPath().isEmpty() && !file.isWritableAgain())
             continue;
         if (isFolderOf(folder)) {
-            reopenFile(file, folder);
+            reopenFile(file, folder, period, /*isAwaited*/ false);
             continue;
         }
         letGo(file, folder, period);

@@ -22,6 +22,8 @@ namespace sql {
 namespace {
 
 thread_local MovedFileWatch* watching = nullptr;
+/// The file whose connection this thread's last getter could not hand out, since it does not open at its path.
+thread_local QString refusedAt;
 
 std::atomic<bool> faultNoted{false};
 
@@ -65,8 +67,14 @@ int lockRefusalBeside(sqlite3* connection)
     const QString path = connection ? pathOf(connection) : QString();
     if (path.isEmpty())
         return 0;
-    // Not the database itself: closing a descriptor of it would drop the locks that this process holds on it.
-    QTemporaryFile probe(QFileInfo(path).path() + "/.lock-probe-XXXXXX");
+    // Not the database itself: closing a descriptor of it would drop the locks that this process holds on it. Made
+    // only in an account's own folder, as every writer below one: not below a mount point, nor in another folder at
+    // its path.
+    const QString folder = QFileInfo(path).path();
+    const QString account = AccountFolder::holding(folder);
+    if (!account.isEmpty() && !AccountFolder::isOwnPresent(account))
+        return 0;
+    QTemporaryFile probe(folder + "/.lock-probe-XXXXXX");
     if (!probe.open())
         return 0;
     struct flock lock = {};
@@ -185,8 +193,17 @@ void noteMissingFile(const QString& path)
 
 Result notOpen()
 {
-    const Result failure = Result::failure(QStringLiteral("database not open"));
+    // The cause that the failed open told: SQLite's code for a file that cannot be opened, of the file at that path.
+    const Result failure = refusedAt.isEmpty()
+                               ? Result::failure(QStringLiteral("database not open"))
+                               : Result::failure(QStringLiteral("database not open"), SQLITE_CANTOPEN, refusedAt, 0);
     return watching && watching->m_hasSeenMove ? failure.asLogged() : failure;
+}
+
+void noteRefusedAt(const QString& path)
+{
+    if (refusedAt != path)
+        refusedAt = path;
 }
 
 bool isFaultNoted()

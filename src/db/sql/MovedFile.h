@@ -53,8 +53,14 @@ Result refuseIfMoved(sqlite3* connection);
 void noteMissingFile(const QString& path);
 
 /// The failure of a statement on a connection that is not open. After this thread's watch saw its file moved or
-/// removed, it counts as told: the request runs once more.
+/// removed, it counts as told: the request runs once more. After this thread's last connection getter found that the
+/// file at its path does not open (noteRefusedAt), it is a failure of that file, told once for its cause with the open
+/// that failed and counted from then on.
 Result notOpen();
+
+/// Told by a connection getter as it hands out a connection: the path of a file that does not open there, as one
+/// that awaits its path, when the connection is invalid for that; otherwise empty. Read by this thread's notOpen.
+void noteRefusedAt(const QString& path);
 
 /// Whether a connection of any thread met a fault that opening its file again sets right, since the last take.
 bool isFaultNoted();
