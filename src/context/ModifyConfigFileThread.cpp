@@ -196,7 +196,8 @@ Failure removeLeftLock(const QString& path)
         return errno == ENOENT ? Failure()
                                : Failure("cannot open the lock file that an earlier save left in its folder");
     Failure failure;
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+    // Where the file system keeps no such locks, the lock file is taken for what it says, as QLockFile does.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         failure = Failure::lockHeld();
     else if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
         failure = "cannot take away the lock file that an earlier save left in its folder: " +
@@ -250,17 +251,22 @@ private:
 void removeCopiesLeftIn(const QString& folder)
 {
     QStringList stillLeft;
+    QStringList names;
+    bool isListed = false;
     for (const QString& copy : std::exchange(copiesLeft, {})) {
         const QFileInfo info(copy);
         if (info.absolutePath() != folder) {
             stillLeft.append(copy);
             continue;
         }
-        const QDir dir(folder);
+        if (!isListed) {
+            names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            isListed = true;
+        }
         bool isRemoved = true;
-        for (const QString& name : dir.entryList({info.fileName() + '*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+        for (const QString& name : names) {
             if (name == info.fileName() || name.startsWith(info.fileName() + '.'))
-                isRemoved = QFile::remove(dir.filePath(name)) && isRemoved;
+                isRemoved = QFile::remove(folder + '/' + name) && isRemoved;
         }
         if (!isRemoved)
             stillLeft.append(copy);
