@@ -279,7 +279,8 @@ TEST_F(SettingsWriter, ASaveAfterOneThatItsDiskCutServesAtOnceAndLeavesNoCopy)
     const QString folder = homePath("account");
     const QString path = folder + "/newConfig.ini";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", CUT_SAVES);
+    // Beside what is preloaded already, as the shim that lets ThreadSanitizer see Qt's locks.
+    environment.insert("LD_PRELOAD", QStringList{environment.value("LD_PRELOAD"), CUT_SAVES}.join(' ').trimmed());
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     environment.insert("VELMORA_CUT_PATH", folder + '/');
     // The disk goes at each step of the save in turn, until the save is over before it goes.
