@@ -256,8 +256,9 @@ public:
     static void removeConfigKey(const QString& file, const QString& key, int format);
     static void changeConfigValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format);
     /// Takes the writer out of the context, waits for its queued writes, and deletes it. Without an application object
-    /// (none made, or already gone) it drops what is queued rather than wait. No other thread may be asking for a write
-    /// meanwhile.
+    /// (none made, or already gone) it drops what is queued rather than wait. The changes kept for another writer's
+    /// lock are saved if it frees within 5 seconds, else told in one ERROR line. No other thread may be asking for a
+    /// write meanwhile.
     static void releaseConfigWriter();
 
     // These read an INI file at once, without waiting for queued writes.

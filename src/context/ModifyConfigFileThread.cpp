@@ -8,18 +8,23 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSet>
+#include <QSysInfo>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <mutex>
+#include <sys/file.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -28,9 +33,10 @@ std::atomic<CModifyConfigFile*> knownWriter{nullptr};
 
 /// How often a writer that is being destroyed looks whether the application object is still there.
 constexpr unsigned long kApplicationCheckMs = 100;
-/// How long a save waits for the lock of a file that another writer holds. Theirs takes some milliseconds; a lock held
-/// longer, or one left in a folder that cannot be written, fails the save rather than hold its caller.
-constexpr int kLockWaitMs = 400;
+/// How soon the changes that waited for another writer's lock are tried again. Its save takes some milliseconds.
+constexpr int kRetryMs = 20;
+/// How long a writer that goes waits for the other writers' locks of the changes that still wait for them.
+constexpr int kEndWaitMs = 5000;
 constexpr char kWriter[] = "CModifyConfigFile";
 
 int normalised(int format)
@@ -60,11 +66,19 @@ struct Failure
         failure.isTold = true;
         return failure;
     }
+    /// Another writer holds the file's lock: the change waits for it, and is not told.
+    static Failure lockHeld()
+    {
+        Failure failure;
+        failure.isLockHeld = true;
+        return failure;
+    }
 
-    bool isEmpty() const { return why.isEmpty() && !isTold; }
+    bool isEmpty() const { return why.isEmpty() && !isTold && !isLockHeld; }
 
     QString why;
     bool isTold = false;
+    bool isLockHeld = false;
     bool isFileLeft = true; ///< Whether the file is known to be as it was.
 };
 
@@ -76,11 +90,23 @@ struct KeptSave
     Change change;
 };
 
+/// The changes of one file that wait for the lock that another writer holds, in the order asked.
+struct HeldSave
+{
+    QString path;
+    QList<Change> changes;
+};
+
 /// One save at a time in the process, so that the saves kept for an account folder go before every later one, and so
-/// that a lock file that this process left behind is known as such. Taken before the account folders' lock.
+/// that a lock file that names this process is known to be left over: no save of this process holds it. Taken before
+/// the account folders' lock.
 RankedMutex savingTurn{LockRank::SettingsSave, "the settings save"};
-QList<KeptSave> keptSaves; ///< In the order asked. Guarded by savingTurn.
-QSet<QString> locksLeft;   ///< Lock files that a save of this process could not remove. Guarded by savingTurn.
+QList<KeptSave> keptSaves;   ///< In the order asked. Guarded by savingTurn.
+QList<HeldSave> heldSaves;   ///< One for each file, in the order in which the first of its changes waited. Ditto.
+bool isRetryPlanned = false; ///< Whether a writer's thread is to try the held saves again. Guarded by savingTurn.
+/// The copies that saves of this process made and that a fault may have left beside their file: each is removed,
+/// with the files whose names begin with its own, once a save of a file in its folder takes its lock. Ditto.
+QStringList copiesLeft;
 
 /// The whole file, or a failure when it cannot be read or comes back shorter than it is. A missing file is empty.
 Failure readWhole(const QString& path, QByteArray& content)
@@ -160,51 +186,93 @@ void takeOverFrom(const QString& path, const QString& replacement)
     }
 }
 
-/// The lock that the settings store takes on a file, held for one save. It waits a short while only for another
-/// writer. A lock file that a save of this process could not remove, when its folder could not be written any more,
-/// is taken away first: nobody holds it, and it would keep every later save out until it is stale.
+/// Removes a lock file that names this process, while no save of this process runs: it is left over, from a save that
+/// a fault cut before it could remove it. A lock file held all the same, by a settings object of this process that
+/// writes the file outside the writer, is left to it. Empty when it is gone.
+Failure removeLeftLock(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? Failure()
+                               : Failure("cannot open the lock file that an earlier save left in its folder");
+    Failure failure;
+    // Where the file system keeps no such locks, the lock file is taken for what it says, as QLockFile does.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        failure = Failure::lockHeld();
+    else if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        failure = "cannot take away the lock file that an earlier save left in its folder: " +
+                  QString::fromLocal8Bit(std::strerror(errno));
+    ::close(descriptor);
+    return failure;
+}
+
+/// The lock that the settings store takes on a file, held for one save. It is taken at once or not: a lock that
+/// another writer holds fails it with lockHeld(), and the change waits. A lock file that names this process is left
+/// over, since no other save of the process runs, and is taken away first: it would keep every later save out until
+/// it is stale, some 30 seconds on.
 class SaveLock
 {
 public:
     explicit SaveLock(const QString& path) : m_path(path + ".lock"), m_lock(m_path) {}
-    ~SaveLock()
-    {
-        if (!m_lock.isLocked())
-            return;
-        m_lock.unlock();
-        if (QFileInfo::exists(m_path) && isOwn())
-            locksLeft.insert(m_path);
-    }
     Q_DISABLE_COPY_MOVE(SaveLock)
 
     Failure take()
     {
-        if (locksLeft.contains(m_path)) {
-            if (isOwn() && !m_lock.removeStaleLockFile())
-                return "cannot take away the lock file that an earlier save left in its folder";
-            locksLeft.remove(m_path);
+        if (namesThisProcess()) {
+            if (Failure failure = removeLeftLock(m_path); !failure.isEmpty())
+                return failure;
         }
-        if (m_lock.tryLock(kLockWaitMs))
+        if (m_lock.tryLock(0))
             return {};
-        return m_lock.error() == QLockFile::LockFailedError
-                   ? "its lock is held by another writer past " + QString::number(kLockWaitMs) + " ms"
-                   : "cannot make its lock file";
+        return m_lock.error() == QLockFile::LockFailedError ? Failure::lockHeld()
+                                                            : Failure("cannot make its lock file");
     }
 
 private:
-    /// Whether the lock file names this process.
-    bool isOwn() const
+    /// Whether the lock file names this process as QLockFile writes it: its id, its application's name and its host.
+    bool namesThisProcess() const
     {
         qint64 process = 0;
         QString host;
         QString application;
         return QLockFile(m_path).getLockInfo(&process, &host, &application) &&
-               process == QCoreApplication::applicationPid();
+               process == QCoreApplication::applicationPid() && host == QSysInfo::machineHostName() &&
+               application == QCoreApplication::applicationName();
     }
 
     const QString m_path;
     QLockFile m_lock;
 };
+
+/// Removes the copies that earlier saves of this process left in the folder, and what was made beside each under
+/// names that begin with its own (the lock of the settings store, its own copies). Those names are this process's
+/// alone: each copy was made anew, and another process's copy is under another name. In the turn, holding the lock of
+/// a file of the folder, so that the folder serves.
+void removeCopiesLeftIn(const QString& folder)
+{
+    QStringList stillLeft;
+    QStringList names;
+    bool isListed = false;
+    for (const QString& copy : std::exchange(copiesLeft, {})) {
+        const QFileInfo info(copy);
+        if (info.absolutePath() != folder) {
+            stillLeft.append(copy);
+            continue;
+        }
+        if (!isListed) {
+            names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            isListed = true;
+        }
+        bool isRemoved = true;
+        for (const QString& name : names) {
+            if (name == info.fileName() || name.startsWith(info.fileName() + '.'))
+                isRemoved = QFile::remove(folder + '/' + name) && isRemoved;
+        }
+        if (!isRemoved)
+            stillLeft.append(copy);
+    }
+    copiesLeft = stillLeft;
+}
 
 /// Makes the folder of a file where it is missing: as any folder, unless an account folder holds it, which is not
 /// made again and only has folders made below it while it is there.
@@ -231,6 +299,7 @@ Failure changeWhole(const QString& path, const QString& accountFolder, const Cha
     SaveLock lock(path);
     if (Failure failure = lock.take(); !failure.isEmpty())
         return failure;
+    removeCopiesLeftIn(QFileInfo(path).absolutePath());
 
     QByteArray content;
     QString copy;
@@ -268,8 +337,12 @@ Failure changeWhole(const QString& path, const QString& accountFolder, const Cha
     }
 
     for (const QString& left : {copy, working, checked}) {
-        if (!left.isEmpty())
-            QFile::remove(left);
+        if (left.isEmpty())
+            continue;
+        QFile::remove(left);
+        // A fault that cut the save, as a disk that goes, may have left the copy, or the store's lock beside it.
+        if (!failure.isEmpty())
+            copiesLeft.append(left);
     }
     return failure;
 }
@@ -309,29 +382,97 @@ void tell(const QString& path, const Failure& failure)
                            << (failure.isFileLeft ? "; the file is left as it was" : "");
 }
 
+/// The changes one after the other, as one.
+Change inOrder(const QList<Change>& changes)
+{
+    return [changes](QSettings& store) {
+        for (const Change& change : changes)
+            change(store);
+    };
+}
+
+int heldIndexOf(const QString& path)
+{
+    for (int index = 0; index < heldSaves.size(); ++index) {
+        if (heldSaves.at(index).path == path)
+            return index;
+    }
+    return -1;
+}
+
+/// Saves the changes of a file after those of it that wait for another writer's lock, all in one save. While that
+/// writer holds the lock they all wait, these last; a save that fails otherwise is told for all. In the turn.
+void saveAfterHeld(const QString& path, QList<Change> changes)
+{
+    const int held = heldIndexOf(path);
+    if (held >= 0)
+        changes = heldSaves.at(held).changes + changes;
+    const Failure failure = saveIfOwn(path, inOrder(changes));
+    if (failure.isLockHeld) {
+        if (held >= 0)
+            heldSaves[held].changes = changes;
+        else
+            heldSaves.append({path, changes});
+        return;
+    }
+    if (held >= 0)
+        heldSaves.removeAt(held);
+    tell(path, failure);
+}
+
+/// Tries each file's held changes again, in one save each. In the turn.
+void saveHeld()
+{
+    for (const HeldSave& held : std::exchange(heldSaves, {}))
+        saveAfterHeld(held.path, held.changes);
+}
+
 /// Carries out the kept saves whose account folder has been opened since, in their order. In the turn.
 void saveKept()
 {
     QList<KeptSave> stillKept;
     for (const KeptSave& kept : std::exchange(keptSaves, {})) {
         if (awaitedFor(kept.path).isEmpty())
-            tell(kept.path, saveIfOwn(kept.path, kept.change));
+            saveAfterHeld(kept.path, {kept.change});
         else
             stillKept.append(kept);
     }
     keptSaves = stillKept;
 }
 
-void save(const QString& file, int format, const Change& change)
+void retryHeld(CModifyConfigFile* writer);
+
+/// Has the writer's thread try the held changes again soon, once for all. In the turn.
+void planRetry(CModifyConfigFile* writer)
+{
+    if (heldSaves.isEmpty() || isRetryPlanned)
+        return;
+    isRetryPlanned = true;
+    // The timer is started on the writer's thread, which the caller of an immediate write may not be.
+    QMetaObject::invokeMethod(
+        writer, [writer] { QTimer::singleShot(kRetryMs, writer, [writer] { retryHeld(writer); }); },
+        Qt::QueuedConnection);
+}
+
+void retryHeld(CModifyConfigFile* writer)
+{
+    const std::lock_guard<RankedMutex> turn(savingTurn);
+    isRetryPlanned = false;
+    saveHeld();
+    planRetry(writer);
+}
+
+void save(CModifyConfigFile* writer, const QString& file, int format, const Change& change)
 {
     const QString path = fileOfStore(file, format);
     const std::lock_guard<RankedMutex> turn(savingTurn);
     saveKept();
-    const QString awaited = awaitedFor(path);
+    const QString awaited = heldIndexOf(path) >= 0 ? QString() : awaitedFor(path);
     if (awaited.isEmpty())
-        tell(path, saveIfOwn(path, change));
+        saveAfterHeld(path, {change});
     else
         keptSaves.append({path, awaited, change});
+    planRetry(writer);
 }
 
 /// Tells of each save still kept, which no opener will carry out now, and forgets it.
@@ -341,6 +482,29 @@ void dropKept()
     for (const KeptSave& kept : std::exchange(keptSaves, {}))
         VELMORA_LOG(Error) << "CModifyConfigFile: the settings of " << kept.path
                            << " are not saved, no sign-in has opened its account folder " << kept.accountFolder;
+}
+
+/// Saves the held changes once the other writers let go of their locks, waiting for them kEndWaitMs at most, without
+/// the turn; tells those still held then in one line, and forgets them.
+void saveHeldBeforeTheEnd()
+{
+    const QDeadlineTimer deadline(kEndWaitMs);
+    std::unique_lock<RankedMutex> turn(savingTurn);
+    isRetryPlanned = false;
+    saveHeld();
+    while (!heldSaves.isEmpty() && !deadline.hasExpired()) {
+        turn.unlock();
+        QThread::msleep(kRetryMs);
+        turn.lock();
+        saveHeld();
+    }
+    QStringList paths;
+    for (const HeldSave& held : std::exchange(heldSaves, {}))
+        paths.append(held.path);
+    if (!paths.isEmpty())
+        VELMORA_LOG(Error) << "CModifyConfigFile: the settings of " << paths.join(", ")
+                           << " are not saved, another writer held the lock past " << kEndWaitMs
+                           << " ms as the settings writer went; the file is left as it was";
 }
 
 } // namespace
@@ -374,6 +538,7 @@ CModifyConfigFile::~CModifyConfigFile()
     }
     if (self == this)
         dropKept();
+    saveHeldBeforeTheEnd();
 }
 
 CModifyConfigFile* CModifyConfigFile::instance()
@@ -414,16 +579,17 @@ void CModifyConfigFile::carryOutKeptSaves()
     if (CModifyConfigFile* const writer = instance())
         QMetaObject::invokeMethod(
             writer,
-            [] {
+            [writer] {
                 const std::lock_guard<RankedMutex> turn(savingTurn);
                 saveKept();
+                planRetry(writer);
             },
             Qt::QueuedConnection);
 }
 
 void CModifyConfigFile::slot_changeConfigValues(const QString& file, const QMap<QString, QVariant>& values, int format)
 {
-    save(file, format, [values](QSettings& store) {
+    save(this, file, format, [values](QSettings& store) {
         for (auto entry = values.begin(); entry != values.end(); ++entry) {
             if (!entry.key().isEmpty())
                 store.setValue(entry.key(), entry.value());
@@ -438,5 +604,5 @@ void CModifyConfigFile::slot_removeConfigKey(const QString& file, const QString&
         VELMORA_LOG(Warn) << "CModifyConfigFile: the empty key of " << file << " is not removed";
         return;
     }
-    save(file, format, [key](QSettings& store) { store.remove(key); });
+    save(this, file, format, [key](QSettings& store) { store.remove(key); });
 }

@@ -10,9 +10,15 @@
 /// stores it in the context. The writes are queued calls, which Qt carries out only while an application object exists.
 ///
 /// Each write replaces the file whole or not at all: one that fails, as on a full disk, is logged at ERROR and leaves
-/// the file as it was, so that a later write keeps every key that the file holds. The caller is not told. A write
-/// never waits long: a lock that another writer of the file holds past some hundred milliseconds, or a folder that
-/// cannot be written, fails it.
+/// the file as it was, so that a later write keeps every key that the file holds. The caller is not told. Only a lock
+/// file that cannot be made, or a folder that cannot be written, fails a write at once.
+///
+/// No write waits for another writer of the file, as another process: while that writer holds the file's lock, the
+/// change is kept, and the writer's thread tries again every 20 ms, saving all that is kept for the file in one save,
+/// in the order asked, before any later write of that file. Writes of other files go on meanwhile. A lock file that
+/// names this process is left over from a save that a fault cut, as a disk that went, since the process saves one file
+/// at a time: it is taken away at once. So are the copies that such a save left beside its file, once a save of that
+/// folder takes its lock again.
 ///
 /// The writer never makes an account's folder (see AccountFolder). While the folder of an opened account is gone, or
 /// another folder is at its path, a write into it fails and is logged. A write into the folder of an account that a
@@ -31,7 +37,8 @@ public:
 
     CModifyConfigFile();
     /// Carries out the writes that are still queued, while there is an application object to deliver them; without
-    /// one they are dropped.
+    /// one they are dropped. Then saves the changes kept for another writer's lock as soon as it is free, waiting 5
+    /// seconds at most without holding up another thread's save; those still kept then are told in one ERROR line.
     ~CModifyConfigFile() override;
 
     /// The first writer that the context has held, for as long as it exists; null while there is none.
@@ -42,7 +49,9 @@ public:
     void changeConfigValues(const QString& file, const QMap<QString, QVariant>& values, int format);
     /// The name of a group removes the whole group. The empty key removes nothing, and is logged at WARN.
     void removeConfigKey(const QString& file, const QString& key, int format);
-    /// Writes on the calling thread, without regard to the queue.
+    /// Writes on the calling thread, without regard to the queue. While another writer holds the file's lock the
+    /// change is kept, behind those of the file kept before it, and the call returns: the writer's thread saves it once
+    /// the lock is free.
     void writeConfigValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format);
 
     /// Has the writes kept for an account folder carried out on the writer's thread, by those that may now. Told by

@@ -7,6 +7,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/OtherProcesses.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,7 +23,9 @@
 #include <memory>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -34,6 +37,10 @@ constexpr int kIni = CModifyConfigFile::kIniFormat;
 constexpr qint64 kWellUnderASecondMs = 1000;
 /// Far more than a save takes, far less than a lock takes to grow stale.
 constexpr int kLongerThanAnySaveMs = 10'000;
+/// Longer than another writer's save holds its lock, or any wait of a save.
+constexpr int kLongerThanAnyOtherWritersSaveMs = 700;
+/// Far more than a few hundred saves take, one after the other, far less than a lock takes to grow stale.
+constexpr int kLongerThanAllSavesMs = 25'000;
 
 /// Drops, for the calling thread only, root's right to write and search where the permissions forbid it.
 void writeAsAUser()
@@ -152,27 +159,154 @@ TEST_F(SettingsWriter, SaveWhereNothingCanBeMadeIsLoggedAndChangesNothing)
     EXPECT_EQ(QDir(homePath("locked")).entryList(QDir::Files), QStringList("newConfig.ini"));
 }
 
-TEST_F(SettingsWriter, WaitsShortlyForTheLockThatAnotherWriterOfTheFileTakes)
+TEST_F(SettingsWriter, AChangeThatAnotherWritersLockKeepsOutWaitsForItInOrderAndHoldsUpNoOtherFile)
 {
     writeFile(file, "[g]\nk=0\n");
-    QLockFile other(file + ".lock");
-    ASSERT_TRUE(other.lock());
+    const QString other = homePath("other.ini");
+    // Held by a settings object of this process outside the writer: the lock file names this process, and is not left
+    // over all the same.
+    QLockFile lock(file + ".lock");
+    ASSERT_TRUE(lock.lock());
 
-    // Held past the wait: the save fails well before a second, and is told.
     QElapsedTimer timer;
     timer.start();
-    CommonFun::changeConfigValuesNow(file, {{"/g/k", 1}}, kIni);
+    CommonFun::changeConfigValuesNow(file, {{"/g/k", 1}, {"/g/now", 1}}, kIni);
     EXPECT_LT(timer.elapsed(), kWellUnderASecondMs);
-    EXPECT_EQ(readFile(file), "[g]\nk=0\n");
-    const QStringList told = logLines().filter("[ERROR]").filter(file);
-    EXPECT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.value(0).contains("held by another writer")) << told.value(0);
-
-    // Let go of soon: the save waits for it.
     CommonFun::changeConfigValue(file, "/g/k", 2, kIni);
-    QThread::msleep(50);
-    other.unlock();
-    EXPECT_EQ(writtenFile(), "[g]\nk=2\n");
+    CommonFun::removeConfigKey(file, "/g/now", kIni);
+    CommonFun::changeConfigValue(other, "/g/k", 3, kIni);
+    ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs)) << "the writer is held";
+    EXPECT_EQ(readFile(file), "[g]\nk=0\n");
+    EXPECT_EQ(readFile(other), "[g]\nk=3\n");
+
+    // Later than any wait of a save: nothing is given up, and the changes go in as asked once the lock is free.
+    QThread::msleep(kLongerThanAnyOtherWritersSaveMs);
+    CommonFun::changeConfigValue(file, "/g/last", 4, kIni);
+    lock.unlock();
+    QDeadlineTimer deadline(kLongerThanAnySaveMs);
+    while (readFile(file) != "[g]\nk=2\nlast=4\n" && !deadline.hasExpired())
+        QThread::msleep(5);
+    EXPECT_EQ(readFile(file), "[g]\nk=2\nlast=4\n");
+    EXPECT_THAT(logLines().filter("[ERROR]"), IsEmpty());
+    EXPECT_EQ(QDir::home().entryList({"*.ini*"}, QDir::Files), QStringList({"other.ini", "settings.ini"}));
+}
+
+TEST_F(SettingsWriter, ChangesThatWaitForALockAreSavedAsTheWriterGoesIfItIsFreedSoonElseTold)
+{
+    const QString freed = homePath("freed.ini");
+    const QString held = homePath("held.ini");
+    QLockFile freedLock(freed + ".lock");
+    QLockFile heldLock(held + ".lock");
+    ASSERT_TRUE(freedLock.lock() && heldLock.lock());
+    CommonFun::changeConfigValue(freed, "/g/k", 1, kIni);
+    CommonFun::changeConfigValuesNow(held, {{"/g/k", 2}}, kIni);
+    ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
+
+    QSemaphore releasing;
+    std::thread freeing([&] {
+        releasing.acquire();
+        QThread::msleep(kLongerThanAnyOtherWritersSaveMs);
+        freedLock.unlock();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    releasing.release();
+    CommonFun::releaseConfigWriter();
+    const qint64 elapsed = timer.elapsed();
+    freeing.join();
+
+    EXPECT_EQ(readFile(freed), "[g]\nk=1\n");
+    EXPECT_FALSE(QFileInfo::exists(held));
+    EXPECT_GT(elapsed, kLongerThanAnyOtherWritersSaveMs);
+    EXPECT_LT(elapsed, kLongerThanAnySaveMs);
+    EXPECT_THAT(logLines().filter("[ERROR]"),
+                ElementsAre(AllOf(Holds(held + " are not saved"), Holds("another writer held the lock"))));
+}
+
+TEST_F(SettingsWriter, ProcessesSavingIntoOneFileAtOnceKeepEveryKey)
+{
+    constexpr int kKeysEach = 150;
+    const QString path = homePath("account/newConfig.ini");
+    for (const int processes : {2, 4}) {
+        SCOPED_TRACE(QString("%1 processes").arg(processes).toStdString());
+        QFile::remove(path);
+        std::vector<std::unique_ptr<QProcess>> savers;
+        for (int number = 0; number < processes; ++number) {
+            savers.push_back(std::make_unique<QProcess>());
+            savers.back()->start(SAVE_SETTINGS_TOGETHER,
+                                 {path, QString("saver%1").arg(number), QString::number(kKeysEach)});
+        }
+        for (const auto& saver : savers) {
+            while (!saver->canReadLine() && saver->waitForReadyRead(kLongerThanAnySaveMs)) {
+            }
+            ASSERT_EQ(saver->readLine().trimmed(), "ready");
+        }
+        // Written at once: QProcess would send each line only once the test waits for that process.
+        for (const auto& saver : savers) {
+            saver->write("go\n");
+            saver->waitForBytesWritten(kLongerThanAnySaveMs);
+        }
+        QStringList expected;
+        for (int number = 0; number < processes; ++number) {
+            const auto& saver = savers.at(number);
+            const bool hasEnded = saver->waitForFinished(kLongerThanAllSavesMs);
+            if (!hasEnded)
+                saver->kill();
+            ASSERT_TRUE(hasEnded) << "saver " << number << " does not end";
+            EXPECT_EQ(saver->exitCode(), EXIT_SUCCESS) << saver->readAllStandardError().toStdString();
+            EXPECT_EQ(saver->readAllStandardOutput().trimmed(), "done");
+            const QStringList told =
+                QString::fromUtf8(readFile(homePath(QString("saver%1.log").arg(number)))).split('\n').filter("[ERROR]");
+            EXPECT_THAT(told, IsEmpty()) << "saver " << number;
+            for (int key = 0; key < kKeysEach; ++key)
+                expected.append(QString("saver%1/%2").arg(number).arg(key));
+        }
+        platform::IniFile written(path);
+        QStringList missing;
+        for (const QString& key : expected) {
+            if (written.value(key).toString() != key.section('/', 1))
+                missing.append(key);
+        }
+        EXPECT_THAT(missing, IsEmpty()) << missing.size() << " of " << expected.size() << " keys are lost";
+        EXPECT_EQ(written.allKeys().size(), expected.size());
+    }
+}
+
+TEST_F(SettingsWriter, ASaveAfterOneThatItsDiskCutServesAtOnceAndLeavesNoCopy)
+{
+    // Far more calls than one save makes below the folder.
+    constexpr int kMostCallsOfASave = 400;
+    const QString folder = homePath("account");
+    const QString path = folder + "/newConfig.ini";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Beside what is preloaded already, as the shim that lets ThreadSanitizer see Qt's locks.
+    environment.insert("LD_PRELOAD", QStringList{environment.value("LD_PRELOAD"), CUT_SAVES}.join(' ').trimmed());
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    environment.insert("VELMORA_CUT_PATH", folder + '/');
+    // The disk goes at each step of the save in turn, until the save is over before it goes.
+    int cutSaves = 0;
+    for (int from = 1; from <= kMostCallsOfASave; ++from) {
+        SCOPED_TRACE(QString("cut from call %1").arg(from).toStdString());
+        writeFile(path, "[g]\nk=1\n");
+        environment.insert("VELMORA_CUT_FROM", QString::number(from));
+        QProcess saver;
+        saver.setProcessEnvironment(environment);
+        saver.start(SAVE_SETTINGS_ONCE, {path, "saver.log", "after-a-cut"});
+        ASSERT_TRUE(saver.waitForFinished(kLongerThanAnySaveMs));
+        ASSERT_EQ(saver.exitCode(), EXIT_SUCCESS) << saver.readAllStandardError().toStdString();
+
+        const QStringList told = QString::fromUtf8(readFile(homePath("saver.log"))).split('\n').filter("[ERROR]");
+        const QByteArray after = readFile(path);
+        const bool isCut = !after.contains("[cut]");
+        ASSERT_EQ(after, isCut ? "[g]\nk=1\n\n[saved]\nnow=1\n" : "[cut]\nsave=1\n\n[g]\nk=1\n\n[saved]\nnow=1\n")
+            << told.join('\n').toStdString();
+        ASSERT_EQ(told.size(), isCut ? 1 : 0) << told.join('\n').toStdString();
+        ASSERT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList("newConfig.ini"));
+        if (!isCut)
+            break;
+        ++cutSaves;
+    }
+    EXPECT_GT(cutSaves, 10) << "the cut does not meet the steps of a save";
 }
 
 TEST_F(SettingsWriter, AFolderThatCannotBeWrittenAnyMoreFailsASaveAtOnceAndTheNextOneServesOnceItCan)
