@@ -390,14 +390,14 @@ TEST_F(SettingsWriter, ASaveThatCannotReadTheFileWholeFailsAndLeavesIt)
 
 TEST_F(SettingsWriter, CallerDoesNotWaitAndAnImmediateWritePassesTheQueue)
 {
-    QSemaphore gate;
+    const auto gate = std::make_shared<QSemaphore>();
     QMetaObject::invokeMethod(
-        CModifyConfigFile::instance(), [&] { gate.acquire(); }, Qt::QueuedConnection);
+        CModifyConfigFile::instance(), [gate] { gate->acquire(); }, Qt::QueuedConnection);
     CommonFun::changeConfigValue(file, "/g/k", "queued", kIni);
     CommonFun::changeConfigValuesNow(file, {{"/g/k", "now"}}, kIni);
     EXPECT_EQ(readFile(file), "[g]\nk=now\n");
 
-    gate.release();
+    gate->release();
     EXPECT_EQ(writtenFile(), "[g]\nk=queued\n");
 }
 
