@@ -133,7 +133,7 @@ bool ensureDatabaseFile(const QString& path)
     return file.exists();
 }
 
-QSqlDatabase addConnection(const QString& driver, const QString& name)
+QSqlDatabase registerConnection(const QString& driver, const QString& name)
 {
     const std::lock_guard<RankedMutex> lock(driverLookups());
     return QSqlDatabase::addDatabase(driver, name);
@@ -150,7 +150,7 @@ QSqlDatabase openDatabase(const QString& connectionName, const QString& path)
     if (!ensureDatabaseFile(path))
         return {};
 
-    QSqlDatabase connection = addConnection("QSQLITE", connectionName);
+    QSqlDatabase connection = registerConnection("QSQLITE", connectionName);
     connection.setDatabaseName(path);
     connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(busyTimeout()));
     if (!connection.open()) {

@@ -48,7 +48,7 @@ int busyTimeout();
 /// routine again at its first driver lookup after an application object's end, and two threads that look up at once
 /// may both add it: the end of the next application object then runs it for ever. So every lookup of the library
 /// goes through this or isDriverAvailable, one at a time for the process.
-QSqlDatabase addConnection(const QString& driver, const QString& name);
+QSqlDatabase registerConnection(const QString& driver, const QString& name);
 /// QSqlDatabase::isDriverAvailable, as one of those lookups.
 bool isDriverAvailable(const QString& driver);
 

@@ -55,7 +55,7 @@ void DBMsgRecord::removeDataBaseKey()
     if (!account || !isDriverAvailable(kCipherDriver))
         return;
 
-    QSqlDatabase connection = addConnection(kCipherDriver, threadConnectionName("VelmoraIMRemoveKey"));
+    QSqlDatabase connection = registerConnection(kCipherDriver, threadConnectionName("VelmoraIMRemoveKey"));
     connection.setDatabaseName(account->messageDbPath);
     connection.setPassword(CommonFun::getMyJid());
     connection.setConnectOptions("QSQLITE_REMOVE_KEY");
