@@ -40,6 +40,7 @@ enum class LockRank : int {
     SettingsSave = 93,   ///< One settings save at a time, and the saves kept for a folder that no opener made yet.
     AccountFolders = 95, ///< The account folders known by their identity.
     WorkerThread = 97,   ///< Starting and stopping a worker's own thread.
+    DriverLookup = 99,   ///< A lookup of Qt SQL's drivers, a connection's registration among them.
 };
 
 namespace lockorder {

@@ -37,6 +37,13 @@ QRecursiveMutex& openingTurn()
     return *turn;
 }
 
+/// Never destroyed: the workers' threads outlive the static objects.
+RankedMutex& driverLookups()
+{
+    static auto* const mutex = new RankedMutex(LockRank::DriverLookup, "a lookup of Qt SQL's drivers");
+    return *mutex;
+}
+
 /// The files told as opened read-only, until a connection opens one of them for writing again.
 struct ReadOnlyFiles
 {
@@ -127,6 +134,18 @@ bool ensureDatabaseFile(const QString& path)
     return file.exists();
 }
 
+QSqlDatabase registerConnection(const QString& driver, const QString& name)
+{
+    const std::lock_guard<RankedMutex> lock(driverLookups());
+    return QSqlDatabase::addDatabase(driver, name);
+}
+
+bool isDriverAvailable(const QString& driver)
+{
+    const std::lock_guard<RankedMutex> lock(driverLookups());
+    return QSqlDatabase::isDriverAvailable(driver);
+}
+
 QSqlDatabase openDatabase(const QString& connectionName, const QString& path)
 {
     // Told once for the file while it does not open, whoever tries it, and counted from then on, with the statements
@@ -140,7 +159,7 @@ QSqlDatabase openDatabase(const QString& connectionName, const QString& path)
         return {};
     }
 
-    QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", connectionName);
+    QSqlDatabase connection = registerConnection("QSQLITE", connectionName);
     connection.setDatabaseName(path);
     connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(busyTimeout()));
     if (!connection.open()) {

@@ -44,6 +44,14 @@ bool ensureDatabaseFile(const QString& path);
 void setBusyTimeout(int milliseconds);
 int busyTimeout();
 
+/// Registers a connection of the driver under the name, as QSqlDatabase::addDatabase does. Qt SQL adds its post
+/// routine again at its first driver lookup after an application object's end, and two threads that look up at once
+/// may both add it: the end of the next application object then runs it for ever. So every lookup of the library
+/// goes through this or isDriverAvailable, one at a time for the process.
+QSqlDatabase registerConnection(const QString& driver, const QString& name);
+/// QSqlDatabase::isDriverAvailable, as one of those lookups.
+bool isDriverAvailable(const QString& driver);
+
 /// Registers and opens a connection that waits for a busy file. When the file does not open, the answer is invalid and
 /// nothing stays registered. A file that SQLite can only open for reading is logged at ERROR with the system's reason,
 /// once until a connection to it opens for writing again.

@@ -25,10 +25,13 @@ DBConnectPool::~DBConnectPool()
 
 QSqlDatabase DBConnectPool::openConnection(int kind)
 {
+    DatabaseFile::upkeep();
+    // A pool that the host releases meanwhile closes its connections, and is destroyed, only once this use ends: the
+    // connection is opened wholly before that close, or refused.
+    const sql::ConnectionUse use(sql::ConnectionUse::Scope::Request);
     DBConnectPool* const pool = CommonFun::getDBConnectPool();
     if (!pool)
         return {};
-    DatabaseFile::upkeep();
     return pool->getConnection(threadConnectionName(DatabaseFile::ofKind(kind).kind().poolPrefix), kind);
 }
 

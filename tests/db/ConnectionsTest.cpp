@@ -11,7 +11,9 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 
+#include <atomic>
 #include <future>
 
 using testing::ElementsAre;
@@ -54,6 +56,26 @@ TEST_F(Connections, PoolNeedsAPathAndAPoolObject)
     ASSERT_TRUE(DB::getThreadDatabase().isOpen());
     CommonFun::releaseDBConnectPool();
     EXPECT_FALSE(DB::getThreadDatabase().isValid());
+    EXPECT_THAT(QSqlDatabase::connectionNames().filter("Thread"), IsEmpty());
+}
+
+// A host that releases the pool while one of its threads asks it for connections: each connection is opened before the
+// release closes them, or refused, and none stays open once the pool is released.
+TEST_F(Connections, APoolReleasedWhileAnotherThreadAsksForConnections)
+{
+    std::atomic<bool> done{false};
+    auto asking = inThread([&] {
+        while (!done)
+            DB::getThreadDatabase();
+        return DB::getThreadDatabase().isValid();
+    });
+    for (int release = 0; release < 50; ++release) {
+        context().setDBConnectPool(new DBConnectPool);
+        QThread::usleep(200);
+        CommonFun::releaseDBConnectPool();
+    }
+    done = true;
+    EXPECT_FALSE(asking.get());
     EXPECT_THAT(QSqlDatabase::connectionNames().filter("Thread"), IsEmpty());
 }
 

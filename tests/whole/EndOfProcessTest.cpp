@@ -12,6 +12,8 @@ namespace {
 constexpr int kRuns = 4;
 const QString kRowsOfARun = "1500"; // 50 batches of 30
 const QString kBatchesOfARun = "50";
+/// Far longer than any host here takes on a loaded machine: one still running then hangs.
+constexpr int kHostLimitMs = 120'000;
 
 } // namespace
 
@@ -23,7 +25,11 @@ protected:
     {
         QProcess host;
         host.start(END_WITH_REQUESTS_QUEUED, {run, how});
-        ASSERT_TRUE(host.waitForFinished(-1));
+        if (!host.waitForFinished(kHostLimitMs)) {
+            host.kill();
+            host.waitForFinished(-1);
+            FAIL() << "the host hangs in its end: " << how.toStdString();
+        }
         EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(host.exitCode(), EXIT_SUCCESS) << host.readAllStandardError().toStdString();
     }
@@ -52,6 +58,18 @@ TEST_F(EndingWithRequestsQueued, EveryQueuedWriteIsStoredWhicheverWayTheHostEnds
             EXPECT_THAT(duuSql("SELECT count(*) FROM duumsginfo WHERE msgContent = '" + run + "'"),
                         ElementsAre(kBatchesOfARun));
         }
+    }
+}
+
+// Threads of the host that open connections at the same moment between two application objects: the next one still
+// ends, and every message is stored.
+TEST_F(EndingWithRequestsQueued, ApplicationObjectsEndWhileThreadsOpenConnectionsBetweenThem)
+{
+    for (const QString run : {"in-turn0", "in-turn1"}) {
+        SCOPED_TRACE(run.toStdString());
+        endOnce(run, "applications-in-turn");
+        EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat WHERE content = '" + run + "'"),
+                    ElementsAre("800")); // 100 rounds of 8 threads
     }
 }
 

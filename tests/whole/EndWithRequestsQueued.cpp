@@ -11,7 +11,10 @@
 // rest under a second one, then waits for the workers. Each also saves one duu message for each batch, whose content is
 // the run's name. With "no-application" it makes no application object, and saves one duu and one agent message from a
 // thread of its own instead. With "never-an-application" it makes none either, queues kBatches message batches and as
-// many contact batches, and ends the example's way, logging into "RUN.log" in the home.
+// many contact batches, and ends the example's way, logging into "RUN.log" in the home. With "applications-in-turn" it
+// makes and destroys kRounds application objects one after another, and after each has kThreads threads of its own
+// save one message whose content is the run's name, all at the same moment, each on a connection opened anew.
+#include "db/message/DBMessage.h"
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
@@ -23,13 +26,17 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr int kBatches = 50;
 constexpr int kBatchSize = 30;
+constexpr int kRounds = 100;
+constexpr int kThreads = 8;
 
 void queueBatches(const QString& run, int first = 0, int end = kBatches)
 {
@@ -92,6 +99,33 @@ int endAfterASecondApplication(int argc, char** argv, const QString& run)
     return EXIT_SUCCESS;
 }
 
+/// The first lookups of Qt SQL's drivers since an application object's end, made by several threads at once.
+int endApplicationsInTurn(int argc, char** argv, const QString& run)
+{
+    TestAccount account;
+    for (int round = 0; round < kRounds; ++round) {
+        {
+            const QCoreApplication application(argc, argv);
+            if (round == 0)
+                account.openAccount("me");
+        }
+        std::atomic<int> ready{0};
+        std::vector<std::thread> threads;
+        for (int number = 0; number < kThreads; ++number)
+            threads.emplace_back([&ready, &run, id = round * kThreads + number] {
+                ++ready;
+                while (ready < kThreads)
+                    std::this_thread::yield();
+                QList<DBMessageSave> message = numberedMessages("chat", id, 1, run);
+                message[0].id = message[0].messageid = run + '-' + message[0].id;
+                DBMessage::saveMessage(message);
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    return EXIT_SUCCESS;
+}
+
 void saveWithoutAnApplication(const QString& run)
 {
     TestAccount account;
@@ -135,6 +169,8 @@ int main(int argc, char** argv)
         return endElsewhere(argc, argv, run);
     if (how == "second-application")
         return endAfterASecondApplication(argc, argv, run);
+    if (how == "applications-in-turn")
+        return endApplicationsInTurn(argc, argv, run);
 
     const QCoreApplication application(argc, argv);
 

@@ -1,6 +1,7 @@
 #include "db/message/DBMessage.h"
 
 #include "context/Log.h"
+#include "db/Connections.h"
 #include "db/message/ChatTables.h"
 
 #include <map>
@@ -25,7 +26,7 @@ bool ensureChatTable(const QSqlDatabase& db, const QString& table)
 QSqlDatabase connectionForSaving()
 {
     const QSqlDatabase pooled = DBMsgRecord::getThreadDatabase();
-    if (QSqlDatabase::isDriverAvailable(pooled.driverName()))
+    if (isDriverAvailable(pooled.driverName()))
         return pooled;
 
     VELMORA_LOG(Debug) << "DBMessage::saveMessage DriverNotAvailable driverName " << pooled.driverName();

@@ -4,6 +4,7 @@
 #include "context/GlobalData.h"
 #include "context/Log.h"
 #include "context/UserConfig.h"
+#include "db/Connections.h"
 #include "db/DBConnectPool.h"
 #include "db/message/ChatTables.h"
 
@@ -51,10 +52,10 @@ void DBMsgRecord::removeDataBaseKey()
 {
     constexpr char kCipherDriver[] = "SQLITECIPHER";
     const UserConfig* const account = CommonFun::getUserContext();
-    if (!account || !QSqlDatabase::isDriverAvailable(kCipherDriver))
+    if (!account || !isDriverAvailable(kCipherDriver))
         return;
 
-    QSqlDatabase connection = QSqlDatabase::addDatabase(kCipherDriver, threadConnectionName("VelmoraIMRemoveKey"));
+    QSqlDatabase connection = registerConnection(kCipherDriver, threadConnectionName("VelmoraIMRemoveKey"));
     connection.setDatabaseName(account->messageDbPath);
     connection.setPassword(CommonFun::getMyJid());
     connection.setConnectOptions("QSQLITE_REMOVE_KEY");

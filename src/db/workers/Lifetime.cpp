@@ -1,5 +1,6 @@
 #include "db/workers/Lifetime.h"
 
+#include "db/Connections.h"
 #include "db/workers/DBWorker.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,26 @@ struct FinishesTheWorkers
     ~FinishesTheWorkers() { DBWorker::finishAll(); }
 };
 
+/// Adds the post routine of the application object that lives now, unless it has one. Queued requests are delivered
+/// only while an application object lives: its destructor first calls the post routines, last added first, and the
+/// constructor of the next one the pre routines. What is queued in between waits for it. Qt SQL adds its own post
+/// routine, which forgets every connection's name, again at the first driver lookup after an application object's
+/// end: looked up first, it runs after ours, once the workers' threads are paused.
+void finishTheWorkersWithTheApplication()
+{
+    static std::atomic<const QCoreApplication*> routineAddedFor{nullptr};
+    const QCoreApplication* const application = QCoreApplication::instance();
+    if (!application || routineAddedFor.exchange(application) == application)
+        return;
+    isDriverAvailable("QSQLITE");
+    qAddPostRoutine([] {
+        // Qt forgets its post routines once it has called them, not its pre routines.
+        routineAddedFor = nullptr;
+        DBWorker::carryOutQueued();
+        DBWorker::pauseThreads();
+    });
+}
+
 } // namespace
 
 void holdUntilExit(QObject* object)
@@ -35,19 +56,15 @@ void holdUntilExit(QObject* object)
 
 void finishWorkersAtExit(ExitRegistration registration)
 {
-    // Queued requests are delivered only while an application object lives: its destructor first calls the post
-    // routines, and the constructor of the next one the pre routines. What is queued in between waits for it.
-    static std::atomic<const QCoreApplication*> routineAddedFor{nullptr};
-    const QCoreApplication* const application = QCoreApplication::instance();
-    if (application && routineAddedFor.exchange(application) != application)
-        qAddPostRoutine([] {
-            // Qt forgets its post routines once it has called them, not its pre routines.
-            routineAddedFor = nullptr;
-            DBWorker::carryOutQueued();
-            DBWorker::pauseThreads();
-        });
+    finishTheWorkersWithTheApplication();
+    // Each later application object has the workers serve again, and carry out their queues when it goes.
     static std::once_flag resumes;
-    std::call_once(resumes, [] { qAddPreRoutine([] { DBWorker::resumeThreads(); }); });
+    std::call_once(resumes, [] {
+        qAddPreRoutine([] {
+            finishTheWorkersWithTheApplication();
+            DBWorker::resumeThreads();
+        });
+    });
 
     // For an exit on another thread: it runs before the statics made so far. The first open has made the database
     // layer's, Qt's connections and its driver among them; later ones make no more.
