@@ -39,11 +39,10 @@ protected:
         for (const char* name : {"basicInfo.db", "localDataNew.db", "sessionManager.db"})
             EXPECT_THAT(queryFile(accountFile(name), "PRAGMA integrity_check"), ElementsAre("ok")) << name;
     }
-};
 
-TEST_F(EndingWithRequestsQueued, EveryQueuedWriteIsStoredWhicheverWayTheHostEnds)
-{
-    for (const QString how : {"return", "exit", "example", "example-exit", "exit-elsewhere", "second-application"}) {
+    /// Ends the host so a few times, each run storing every row that it queued in sound files.
+    void endEachRunStoringAll(const QString& how)
+    {
         for (int number = 0; number < kRuns; ++number) {
             const QString run = how + QString::number(number);
             SCOPED_TRACE(run.toStdString());
@@ -59,6 +58,19 @@ TEST_F(EndingWithRequestsQueued, EveryQueuedWriteIsStoredWhicheverWayTheHostEnds
                         ElementsAre(kBatchesOfARun));
         }
     }
+};
+
+TEST_F(EndingWithRequestsQueued, EveryQueuedWriteIsStoredWhicheverWayTheHostEnds)
+{
+    for (const QString how : {"return", "exit", "example", "example-exit", "exit-elsewhere"})
+        endEachRunStoringAll(how);
+}
+
+// What is queued under the first application object, between two and under the second: the first one's end does not
+// hang, and the second one has the workers serve again.
+TEST_F(EndingWithRequestsQueued, ASecondApplicationObjectStoresWhatWasQueuedBeforeItAndUnderIt)
+{
+    endEachRunStoringAll("second-application");
 }
 
 // Threads of the host that open connections at the same moment between two application objects: the next one still
