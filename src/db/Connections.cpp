@@ -192,8 +192,10 @@ QString threadConnectionName(const QString& prefix)
     return prefix + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
 }
 
-QSqlDatabase ConnectionSet::open(const QString& name, const QString& path)
+QSqlDatabase ConnectionSet::open(const QString& name, const QString& path, bool* isOpenedAnew)
 {
+    if (isOpenedAnew)
+        *isOpenedAnew = false;
     const auto found = m_connections.find(name);
     if (found != m_connections.end()) {
         QSqlDatabase& connection = found->connection;
@@ -210,9 +212,12 @@ QSqlDatabase ConnectionSet::open(const QString& name, const QString& path)
         return {};
     const quint64 reopened = reopenings;
     QSqlDatabase connection = openDatabase(name, path);
-    if (connection.isOpen())
+    if (connection.isOpen()) {
         m_connections.insert(name,
                              {connection, FileIdentity::of(path), reopened, sql::isReadOnly(connection.driver())});
+        if (isOpenedAnew)
+            *isOpenedAnew = true;
+    }
     return connection;
 }
 
@@ -228,6 +233,15 @@ void ConnectionSet::closeAll()
     for (Kept& kept : m_connections)
         closeDatabase(kept.connection);
     m_connections.clear();
+}
+
+void ConnectionSet::close(const QString& name)
+{
+    const auto found = m_connections.find(name);
+    if (found == m_connections.end())
+        return;
+    closeDatabase(found->connection);
+    m_connections.erase(found);
 }
 
 void ConnectionSet::closeAllNamed(const QString& prefix)

@@ -72,10 +72,13 @@ public:
     /// The named connection, opened anew unless it is open on that very file, and not opened read-only on a file that
     /// takes writes now; invalid when the file does not open, or is missing: only the file's opener makes it, with its
     /// tables. One that a statement of this thread may be using is never closed: it is answered as it is.
-    QSqlDatabase open(const QString& name, const QString& path);
+    /// isOpenedAnew, where given, tells whether it was opened by this call.
+    QSqlDatabase open(const QString& name, const QString& path, bool* isOpenedAnew = nullptr);
     /// Takes a connection in, unless the name is taken.
     void add(const QString& name, const QSqlDatabase& connection);
     void closeAll();
+    /// Closes the one of the name, if it is kept. Call it where no statement can be using it.
+    void close(const QString& name);
     /// Closes those whose name begins so. Call it while no statement runs.
     void closeAllNamed(const QString& prefix);
     /// Closes those on the file at the path. Call it while no statement runs.

@@ -14,8 +14,11 @@
 #include <QSqlDriver>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,44 @@ bool isUpkeepAllowedHere()
 
 /// Whether a file misses a table, so that the next connection handed out has its set-up run first.
 std::atomic<bool> isAnyFileMissingTables{false};
+
+/// The connections that this thread opened to the files, which it closes as it ends: a thread that is given its id
+/// later opens its own, and no descriptor outlives the thread that used it.
+/// Set once the process ends: the threads that end then leave their connections to the end of the process, which
+/// may be destroying Qt SQL's own objects meanwhile.
+std::atomic<bool> isProcessEnding{false};
+
+class ThisThreadsConnections
+{
+public:
+    ThisThreadsConnections() = default;
+    /// At the end of a thread's C++ objects, which comes after QThread::wait has returned for a QThread: a worker's
+    /// thread closes its connections before that (DatabaseFile::closeThisThreadsConnections).
+    ~ThisThreadsConnections()
+    {
+        if (!isProcessEnding)
+            closeAll();
+    }
+    Q_DISABLE_COPY_MOVE(ThisThreadsConnections)
+
+    void note(DatabaseFile* file, const QString& name)
+    {
+        std::pair<DatabaseFile*, QString> opened{file, name};
+        if (std::find(m_opened.begin(), m_opened.end(), opened) == m_opened.end())
+            m_opened.push_back(std::move(opened));
+    }
+
+    void closeAll()
+    {
+        for (const auto& [file, name] : std::exchange(m_opened, {}))
+            file->closeOfEndingThread(name);
+    }
+
+private:
+    std::vector<std::pair<DatabaseFile*, QString>> m_opened;
+};
+
+thread_local ThisThreadsConnections thisThreadsConnections;
 
 } // namespace
 
@@ -229,7 +270,7 @@ QSqlDatabase DatabaseFile::connection()
         return *main;
     // Each thread's connection is its own: it is opened again there once the file at the path is another.
     const QString path = main->databaseName();
-    QSqlDatabase own = m_otherThreads.open(threadConnectionName(QString(m_connectionPrefix) + "Thread"), path);
+    QSqlDatabase own = openOfThisThread(threadConnectionName(QString(m_connectionPrefix) + "Thread"), path);
     if (!own.isValid() && !QFileInfo::exists(path))
         sql::noteMissingFile(path);
     return own;
@@ -237,7 +278,16 @@ QSqlDatabase DatabaseFile::connection()
 
 QSqlDatabase DatabaseFile::connectionInEarlierAccount(const QString& folder)
 {
-    return m_otherThreads.open(threadConnectionName(QString(m_connectionPrefix) + "Thread"), pathIn(folder));
+    return openOfThisThread(threadConnectionName(QString(m_connectionPrefix) + "Thread"), pathIn(folder));
+}
+
+QSqlDatabase DatabaseFile::openOfThisThread(const QString& name, const QString& path)
+{
+    bool isOpenedAnew = false;
+    QSqlDatabase connection = m_otherThreads.open(name, path, &isOpenedAnew);
+    if (isOpenedAnew)
+        thisThreadsConnections.note(this, name);
+    return connection;
 }
 
 QSqlDatabase DatabaseFile::pooledConnection(const QString& name, const QString& path)
@@ -245,7 +295,7 @@ QSqlDatabase DatabaseFile::pooledConnection(const QString& name, const QString& 
     QSqlDatabase connection;
     {
         const std::lock_guard<RankedMutex> lock(m_mutex);
-        connection = m_otherThreads.open(name, path);
+        connection = openOfThisThread(name, path);
         // A file that awaits its path fails each statement for the cause that its open told.
         const bool isAwaitedHere = m_isItsPathAwaited && pathIn(m_awaitedFolder) == path;
         sql::noteRefusedAt(!connection.isValid() && isAwaitedHere ? path : QString());
@@ -254,6 +304,22 @@ QSqlDatabase DatabaseFile::pooledConnection(const QString& name, const QString& 
     if (!connection.isValid() && !QFileInfo::exists(path))
         noteMissingAt(path);
     return connection;
+}
+
+void DatabaseFile::closeThisThreadsConnections()
+{
+    thisThreadsConnections.closeAll();
+}
+
+void DatabaseFile::leaveEndingThreadsConnectionsOpen()
+{
+    isProcessEnding = true;
+}
+
+void DatabaseFile::closeOfEndingThread(const QString& name)
+{
+    const std::lock_guard<RankedMutex> lock(m_mutex);
+    m_otherThreads.close(name);
 }
 
 void DatabaseFile::addPooled(const QString& name, const QSqlDatabase& connection)

@@ -91,6 +91,15 @@ public:
     /// This thread's pooled connection of the name, opened at the path (that of the account whose request the thread
     /// carries out) unless it is open there; invalid when no file is there, which is noted when the file is open there.
     QSqlDatabase pooledConnection(const QString& name, const QString& path);
+    /// Closes a connection that the calling thread opened, as the thread ends: no statement can use it any more, and a
+    /// later thread that is given the same id opens one of its own.
+    void closeOfEndingThread(const QString& name);
+    /// Told as the process ends, before the workers' threads stop: from then on a thread that ends leaves its
+    /// connections open, for the process's end to let go of.
+    static void leaveEndingThreadsConnectionsOpen();
+    /// Closes the connections that the calling thread opened to the files, as it ends; a thread does so by itself at
+    /// the very end, which a QThread's wait does not wait for.
+    static void closeThisThreadsConnections();
     /// Keeps a connection among the pooled ones, unless the name is taken.
     void addPooled(const QString& name, const QSqlDatabase& connection);
     /// Closes the pooled connections of every thread. Call it while the connections are held idle.
@@ -166,6 +175,9 @@ private:
     Found found(const QString& table, Found how);
     /// Makes the opened connection the main one. Call it in the opening turn, with the file closed.
     bool take(const QSqlDatabase& opened);
+    /// This thread's connection of the name among the others, opened at the path unless it is open there; one
+    /// opened anew is closed as the thread ends. Holding m_mutex.
+    QSqlDatabase openOfThisThread(const QString& name, const QString& path);
     /// Keeps the folder of the closed file to open it there again, in the period.
     void await(const QString& folder, quint64 period, bool isItsPath);
 

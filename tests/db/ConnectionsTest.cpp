@@ -11,10 +11,12 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDriver>
 #include <QThread>
 
 #include <atomic>
 #include <future>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -77,6 +79,30 @@ TEST_F(Connections, APoolReleasedWhileAnotherThreadAsksForConnections)
     done = true;
     EXPECT_FALSE(asking.get());
     EXPECT_THAT(QSqlDatabase::connectionNames().filter("Thread"), IsEmpty());
+}
+
+// Threads that come and go, as a host's short-lived ones: each opens connections of its own, pooled and not, and
+// they close as it ends. A later thread that is given the same id opens its own, and the descriptors stay level.
+TEST_F(Connections, AThreadsConnectionsCloseAsItEndsAndTheNextThreadOpensItsOwn)
+{
+    const QString messages = accountFile("localDataNew.db");
+    const QString basicInfo = accountFile("basicInfo.db");
+    const QStringList namesBefore = QSqlDatabase::connectionNames();
+    const int descriptorsBefore = descriptorsOn(messages) + descriptorsOn(basicInfo);
+    QSet<quintptr> ids;
+    for (int round = 0; round < 20; ++round) {
+        std::thread([&] {
+            for (const QSqlDatabase& connection :
+                 {DBMsgRecord::getThreadDatabase(), DB::getThreadDatabase(), DB::getDatabase()}) {
+                EXPECT_EQ(connection.driver()->thread(), QThread::currentThread()) << connection.connectionName();
+                EXPECT_THAT(sql::texts(connection, "SELECT count(*) FROM sqlite_master"), testing::SizeIs(1));
+            }
+            ids.insert(quintptr(QThread::currentThreadId()));
+        }).join();
+        EXPECT_THAT(QSqlDatabase::connectionNames(), testing::UnorderedElementsAreArray(namesBefore));
+        EXPECT_EQ(descriptorsOn(messages) + descriptorsOn(basicInfo), descriptorsBefore);
+    }
+    EXPECT_LT(ids.size(), 20) << "no thread was given an id that another had before";
 }
 
 TEST_F(Connections, MainOneStaysWithTheThreadThatOpenedIt)

@@ -125,6 +125,10 @@ thread_local const DBWorker* delivering = nullptr;
 DBWorker::DBWorker(QObject* parent) : QObject(parent)
 {
     finishWorkersAtExit(ExitRegistration::WorkerMade);
+    // On the thread as it ends, before a wait for it returns: what stops it may go on to end the process.
+    connect(
+        &m_thread, &QThread::finished, &m_thread, [] { DatabaseFile::closeThisThreadsConnections(); },
+        Qt::DirectConnection);
     // In one step with the marks of a period that begins: the worker takes the record before, and its queue is
     // marked, or the record after.
     OpenAccount::withCurrent([this](std::shared_ptr<const OpenAccount::Record> account) {
@@ -156,6 +160,7 @@ void DBWorker::finishAll()
 {
     if (ending.exchange(true))
         return;
+    DatabaseFile::leaveEndingThreadsConnectionsOpen();
     const std::vector<DBWorker*> all = everyWorker();
     carryOutQueues(all);
     tellWhatWaitsForAnApplication();
