@@ -1,6 +1,8 @@
 // Preloaded into a test's child, it takes the folder VELMORA_CUT_PATH away as a disk lazily unmounted does: while
 // VELMORA_CUT is "1", from the call numbered VELMORA_CUT_FROM on, counted from 1 over the calls that name a path below
 // the folder, each such open, look, move, link and removal fails with ENOENT. What is open stays open, as on that disk.
+#include "support/InterposedOpens.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -35,11 +37,6 @@ bool isCut(const char* path)
     return true;
 }
 
-bool makes(int flags)
-{
-    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
-}
-
 /// Answers -1 for a call that is cut, else what the next function of the name answers.
 template <typename Function, typename... Arguments>
 auto unlessCut(const char* name, const char* path, Arguments... arguments)
@@ -48,55 +45,18 @@ auto unlessCut(const char* name, const char* path, Arguments... arguments)
     return isCut(path) ? Result(-1) : reinterpret_cast<Function>(dlsym(RTLD_NEXT, name))(arguments...);
 }
 
-template <typename Function>
-Function next(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
-using Open = int (*)(const char*, int, ...);
-using OpenAt = int (*)(int, const char*, int, ...);
-
-mode_t modeOf(int flags, va_list& arguments)
-{
-    return makes(flags) ? va_arg(arguments, mode_t) : 0;
-}
-
 } // namespace
 
-#define VELMORA_OPEN(name)                                                                                             \
-    extern "C" int name(const char* path, int flags, ...)                                                              \
-    {                                                                                                                  \
-        va_list arguments;                                                                                             \
-        va_start(arguments, flags);                                                                                    \
-        const mode_t mode = modeOf(flags, arguments);                                                                  \
-        va_end(arguments);                                                                                             \
-        return isCut(path) ? -1 : next<Open>(#name)(path, flags, mode);                                                \
-    }
-#define VELMORA_OPEN_AT(name)                                                                                          \
-    extern "C" int name(int folder, const char* path, int flags, ...)                                                  \
-    {                                                                                                                  \
-        va_list arguments;                                                                                             \
-        va_start(arguments, flags);                                                                                    \
-        const mode_t mode = modeOf(flags, arguments);                                                                  \
-        va_end(arguments);                                                                                             \
-        return isCut(path) ? -1 : next<OpenAt>(#name)(folder, path, flags, mode);                                      \
-    }
-
-VELMORA_OPEN(open)
-VELMORA_OPEN(open64)
-VELMORA_OPEN_AT(openat)
-VELMORA_OPEN_AT(openat64)
-
-extern "C" int __open_2(const char* path, int flags)
+/// Fails an open that is cut.
+template <typename Open>
+int answerOpen(const char* path, Open open)
 {
-    return unlessCut<int (*)(const char*, int)>("__open_2", path, path, flags);
+    return isCut(path) ? -1 : open();
 }
 
-extern "C" int __open64_2(const char* path, int flags)
-{
-    return unlessCut<int (*)(const char*, int)>("__open64_2", path, path, flags);
-}
+VELMORA_INTERPOSE_OPENS()
+VELMORA_INTERPOSE_CHECKED_OPEN(__open_2)
+VELMORA_INTERPOSE_CHECKED_OPEN(__open64_2)
 
 #define VELMORA_LOOK(name, Info)                                                                                       \
     extern "C" int name(const char* path, struct Info* info)                                                           \

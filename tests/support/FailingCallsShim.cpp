@@ -10,6 +10,8 @@
 //
 // The child arms it through velmora_fail_arm(), and asks velmora_fail_calls() how many calls of the kind it has seen
 // since; see FailingCalls.h. Until it is armed every call passes and none is counted.
+#include "support/InterposedOpens.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -107,32 +109,20 @@ bool isLockCommand(int command)
     return command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK || command == F_OFD_SETLKW;
 }
 
-using Open = int (*)(const char*, int, ...);
-using OpenAt = int (*)(int, const char*, int, ...);
+} // namespace
 
-/// The mode that an open takes when it may make the file.
-mode_t modeOf(int flags, va_list& arguments)
-{
-    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
-}
-
-int openThrough(Open next, const char* path, int flags, mode_t mode)
+/// Fails an open of a watched path when it is the one to fail, and watches the descriptor that it gives.
+template <typename Open>
+int answerOpen(const char* path, Open open)
 {
     if (fails(Call::Open, isWatchedPath(path)))
         return -1;
-    const int descriptor = next(path, flags, mode);
+    const int descriptor = open();
     watch(descriptor, path);
     return descriptor;
 }
 
-int openAtThrough(OpenAt next, int folder, const char* path, int flags, mode_t mode)
-{
-    if (fails(Call::Open, isWatchedPath(path)))
-        return -1;
-    const int descriptor = next(folder, path, flags, mode);
-    watch(descriptor, path);
-    return descriptor;
-}
+namespace {
 
 using Fcntl = int (*)(int, int, ...);
 
@@ -164,45 +154,7 @@ void velmora_fail_disarm()
     armed = false;
 }
 
-int open(const char* path, int flags, ...)
-{
-    static const auto next = real<Open>("open");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
-    return openThrough(next, path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...)
-{
-    static const auto next = real<Open>("open64");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
-    return openThrough(next, path, flags, mode);
-}
-
-int openat(int folder, const char* path, int flags, ...)
-{
-    static const auto next = real<OpenAt>("openat");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
-    return openAtThrough(next, folder, path, flags, mode);
-}
-
-int openat64(int folder, const char* path, int flags, ...)
-{
-    static const auto next = real<OpenAt>("openat64");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
-    return openAtThrough(next, folder, path, flags, mode);
-}
+VELMORA_INTERPOSE_OPENS()
 
 int close(int descriptor)
 {
