@@ -483,11 +483,13 @@ DatabaseFile::Found DatabaseFile::ensure(const Table& table, sql::Origin origin)
         const sql::Result created = createTable(connection(), table);
         if (created)
             return found(table.name, Found::Absent);
-        // Another process may have made it since the cache was loaded: then it is that one's to seed.
+        // Another process may have made it since the cache was loaded: then it is that one's to seed, and the CREATE
+        // that it won is no failure, which a transaction around it would tell at its commit.
         if (!tableExists(connection(), table.name)) {
             noteMissing(table.name, created, origin);
             return Found::Missing;
         }
+        created.expecting(sql::Expected::MadeAlready);
     }
     upgrade(table);
     return found(table.name, Found::Present);

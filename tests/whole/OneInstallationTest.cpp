@@ -65,12 +65,19 @@ TEST_F(OneInstallation, ProcessesOpeningANewUserFileAtOnceAllHaveItsTable)
 
 TEST_F(OneInstallation, ProcessesOpeningANewAccountAtOnceSeedItOnceAndLogNothing)
 {
-    for (int round = 0; round < 4; ++round) {
+    // Eight at once, so that most rounds have one process find a table made by another after it read the list.
+    const QStringList names{"a", "b", "c", "d", "e", "f", "g", "h"};
+    std::vector<QStringList> argumentLists;
+    for (const QString& name : names)
+        argumentLists.push_back({"account", name});
+    for (int round = 0; round < 10; ++round) {
         QDir(baseFolder() + "/me").removeRecursively();
-        const QStringList answers = runTogether({{"account", "a"}, {"account", "b"}, {"account", "c"}});
+        for (const QString& name : names)
+            QFile::remove(QDir::home().filePath(name + ".log"));
+        const QStringList answers = runTogether(argumentLists);
         EXPECT_THAT(answers, Each(Eq("true"))) << "round " << round;
-        for (const char* name : {"a", "b", "c"})
-            EXPECT_THAT(errorsOf(name), IsEmpty()) << "round " << round << ", process " << name;
+        for (const QString& name : names)
+            EXPECT_THAT(errorsOf(name), IsEmpty()) << "round " << round << ", process " << name.toStdString();
         EXPECT_THAT(queryFile(accountFile("basicInfo.db"),
                               "SELECT (SELECT count(*) FROM cloudimgversion) || (SELECT count(*) FROM "
                               "promotionimgversion) || (SELECT count(*) FROM myconcernjidlist) || (SELECT count(*) "

@@ -147,9 +147,18 @@ void Result::markLogged() const
 Result Result::expecting(Expected kind) const
 {
     // The driver's texts; a constraint other than the key, or NOT NULL, is no second save.
-    const bool isThatKind = kind == Expected::DuplicateKey
-                                ? m_error.startsWith("UNIQUE constraint failed") || m_error.contains("is not unique")
-                                : m_error.startsWith("no such table");
+    bool isThatKind = false;
+    switch (kind) {
+    case Expected::DuplicateKey:
+        isThatKind = m_error.startsWith("UNIQUE constraint failed") || m_error.contains("is not unique");
+        break;
+    case Expected::MissingTable:
+        isThatKind = m_error.startsWith("no such table");
+        break;
+    case Expected::MadeAlready:
+        isThatKind = m_error.startsWith("table ") && m_error.contains(" already exists");
+        break;
+    }
     if (!m_succeeded && !m_isLogged && isThatKind && m_note) {
         m_note->isTold = true;
         m_note->isExpected = true;

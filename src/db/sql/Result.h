@@ -10,6 +10,7 @@ namespace sql {
 enum class Expected {
     DuplicateKey, ///< A second row with the same key: saving again what is stored.
     MissingTable, ///< A table that the file lacks: a chat without a table of its own, or an older file's table.
+    MadeAlready,  ///< A table that another connection made first, as another process opening the same file.
 };
 
 /// A place in the source. As a default argument, here() is the place of the call.

@@ -151,3 +151,31 @@ TEST_F(Schema, ColumnProbeIsASubstringTestThatMindsCaseOnlyInTheCache)
     EXPECT_FALSE(DB::isExistColumn("loginInfo", "deviceno"));
     EXPECT_FALSE(DB::isExistTable("applicationrecommendnew"));
 }
+
+TEST_F(Schema, ATableThatAnotherProcessMadeSinceTheListWasReadIsNoFailure)
+{
+    openAccount("me");
+    const QString definition = storedFormat()["basicInfo.db"].filter("CREATE TABLE localfileinfonew(").at(0);
+    const struct
+    {
+        const char* madeMeanwhile; ///< By another process, after this one read the list of tables.
+        int errors;
+    } cases[] = {{"", 0}, {"VIEW", 1}};
+    for (const auto& each : cases) {
+        basicInfoSql("DROP TABLE localfileinfonew");
+        DB::loadTableSchema();
+        basicInfoSql(*each.madeMeanwhile ? "CREATE VIEW localfileinfonew AS SELECT 1" : definition);
+        takeErrors();
+
+        DB::createLocalFileInfoNewTable();
+        const QStringList errors = takeErrors();
+        EXPECT_EQ(errors.size(), each.errors) << each.madeMeanwhile << ": " << errors.join('\n').toStdString();
+        EXPECT_EQ(errors.filter("table=localfileinfonew").size(), each.errors);
+        if (*each.madeMeanwhile) {
+            basicInfoSql("DROP VIEW localfileinfonew");
+            basicInfoSql(definition);
+        }
+        EXPECT_THAT(basicInfoSql("SELECT type FROM sqlite_master WHERE name = 'localfileinfonew'"),
+                    ElementsAre("table"));
+    }
+}
