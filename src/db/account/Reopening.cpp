@@ -111,7 +111,8 @@ DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
         const FileKind& kind = file.kind();
         const QString awaited = file.awaitedFolder(period);
         if (!awaited.isEmpty()) {
-            if (isFolderOf(awaited))
+            // A path that does not open is tried once in an interval, whoever mends the files and for whichever fault.
+            if (isFolderOf(awaited) && (!file.isItsPathAwaited() || isPathTryDue()))
                 reopenFile(file, awaited, period, /*isAwaited*/ true);
             else if (kind.isOfAnAccount)
                 goneFolder = awaited;
