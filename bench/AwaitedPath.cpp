@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kContactSaves = 60;
-constexpr int kSessionSaves = 60;
-constexpr int kPoolReads = 3000;
+constexpr int kContactSaves = 150;
+constexpr int kSessionSaves = 150;
+constexpr int kPoolReads = 8000;
 
 enum class MessageFile { Sound, AwaitsItsPath };
 
