@@ -802,6 +802,27 @@ TEST_F(AccountLife, AFileAwaitingItsReopenIsTriedAtIntervalsHoweverOftenTheOther
     }
 }
 
+TEST_F(AccountLife, AFileAwaitingItsReopenServesAgainWhileAnotherStillAwaitsItsOwn)
+{
+    // The session file comes first among the files that are mended, and its path stays a link to itself.
+    const PathThatDoesNotOpen& fault = kPathsThatDoNotOpen[1];
+    const QString sessions = accountFile("sessionManager.db");
+    awaitItsPath(sessions, fault, writeInto("sessionManager.db"), 1);
+    const QString path = accountFile("localDataNew.db");
+    awaitItsPath(path, fault, writeInto("localDataNew.db"), 2);
+
+    ASSERT_TRUE(fault.free(path));
+    EXPECT_TRUE(servesAgain(kFileKinds[kMessagesFile]));
+    writeInto("localDataNew.db").write("after", 3);
+    EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat"), ElementsAre("after"));
+    EXPECT_FALSE(DatabaseFile::sessions().awaitedFolder(OpenAccount::current()->period).isEmpty());
+    // The account's folder outlives the test.
+    EXPECT_TRUE(fault.free(sessions));
+    EXPECT_TRUE(servesAgain(kFileKinds[kSessionsFile]));
+    QFile::remove(sessions + ".away");
+    QFile::remove(path + ".away");
+}
+
 TEST_F(AccountLife, AFileAwaitingItsReopenHoldsUpNoStatementOfAnotherFile)
 {
     const QString path = accountFile("localDataNew.db");
