@@ -679,9 +679,12 @@ const WriteInto kWritesInto[] = {
 
 /// Whether the file, which awaits its path, serves again within a generous bound: its path is tried again at intervals,
 /// by any thread's next request or connection getter.
-bool servesAgain(const FileKind& kind)
+bool servesAgain(const char* fileName)
 {
-    const DatabaseFile& file = DatabaseFile::at(int(&kind - kFileKinds));
+    int row = 0;
+    while (qstrcmp(kFileKinds[row].fileName, fileName) != 0)
+        ++row;
+    const DatabaseFile& file = DatabaseFile::at(row);
     QElapsedTimer waited;
     waited.start();
     while (!file.awaitedFolder(OpenAccount::current()->period).isEmpty()) {
@@ -693,13 +696,24 @@ bool servesAgain(const FileKind& kind)
     return true;
 }
 
-/// Moves the file away, leaves the fault at its path, and has a write into it find the move: then the file awaits its
-/// path.
-void awaitItsPath(const QString& path, const PathThatDoesNotOpen& fault, const WriteInto& into, int number)
+/// After a write that is stored, moves the file away, leaves the fault at its path, and has a write into it find the
+/// move: then the file awaits its path.
+void awaitItsPath(const QString& path, const PathThatDoesNotOpen& fault, const WriteInto& into, int& number)
 {
+    into.write("before", ++number);
     ASSERT_TRUE(QFile::rename(path, path + ".away"));
     ASSERT_TRUE(fault.put(path));
-    into.write("while", number);
+    into.write("while", ++number);
+}
+
+/// Frees the file's path, and once the file serves again, writes into it: that write is all that it holds.
+void servesOnceItsPathFrees(const QString& path, const PathThatDoesNotOpen& fault, const WriteInto& into, int& number)
+{
+    ASSERT_TRUE(fault.free(path));
+    ASSERT_TRUE(servesAgain(into.file));
+    into.write("after", ++number);
+    EXPECT_THAT(queryFile(path, into.stored), ElementsAre("after"));
+    QFile::remove(path + ".away");
 }
 
 /// How many failures of the file the line of its end tells of, which were not told: each try of its path among them.
@@ -755,7 +769,7 @@ TEST_F(AccountLife, AFileWhoseReopenFailsServesAgainOnceItsPathOpens)
 
             // Once the path is free, the file is made anew there with its tables, and the next write is stored there.
             ASSERT_TRUE(fault.free(path));
-            ASSERT_TRUE(servesAgain(kind));
+            ASSERT_TRUE(servesAgain(kind.fileName));
             into.write("after 1", ++number);
             into.write("after 2", ++number);
             EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("more times for the cause told before"),
@@ -776,8 +790,7 @@ TEST_F(AccountLife, AFileAwaitingItsReopenIsTriedAtIntervalsHoweverOftenTheOther
     int number = 0;
     for (const PathThatDoesNotOpen& fault : kPathsThatDoNotOpen) {
         SCOPED_TRACE(fault.what);
-        into.write("before", ++number);
-        awaitItsPath(path, fault, into, ++number);
+        awaitItsPath(path, fault, into, number);
         takeErrors();
         QElapsedTimer awaited;
         awaited.start();
@@ -789,16 +802,12 @@ TEST_F(AccountLife, AFileAwaitingItsReopenIsTriedAtIntervalsHoweverOftenTheOther
             if (use % 10 == 0)
                 writeInto("basicInfo.db").write("other", use);
         }
-        ASSERT_TRUE(fault.free(path));
-        ASSERT_TRUE(servesAgain(kFileKinds[kMessagesFile]));
+        servesOnceItsPathFrees(path, fault, into, number);
         const qint64 elapsed = awaited.elapsed();
-        into.write("after", ++number);
 
         // The tries of the path that failed are counted with the writes refused for it, which are a few here.
         const int untold = untoldIn(takeErrors());
         EXPECT_LE(untold, 5 + elapsed / kHalfTheIntervalMs) << "in " << elapsed << " ms";
-        EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat"), ElementsAre("after"));
-        QFile::remove(path + ".away");
     }
 }
 
@@ -807,20 +816,15 @@ TEST_F(AccountLife, AFileAwaitingItsReopenServesAgainWhileAnotherStillAwaitsItsO
     // The session file comes first among the files that are mended, and its path stays a link to itself.
     const PathThatDoesNotOpen& fault = kPathsThatDoNotOpen[1];
     const QString sessions = accountFile("sessionManager.db");
-    awaitItsPath(sessions, fault, writeInto("sessionManager.db"), 1);
-    const QString path = accountFile("localDataNew.db");
-    awaitItsPath(path, fault, writeInto("localDataNew.db"), 2);
+    const QString messages = accountFile("localDataNew.db");
+    int number = 0;
+    awaitItsPath(sessions, fault, writeInto("sessionManager.db"), number);
+    awaitItsPath(messages, fault, writeInto("localDataNew.db"), number);
 
-    ASSERT_TRUE(fault.free(path));
-    EXPECT_TRUE(servesAgain(kFileKinds[kMessagesFile]));
-    writeInto("localDataNew.db").write("after", 3);
-    EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat"), ElementsAre("after"));
+    servesOnceItsPathFrees(messages, fault, writeInto("localDataNew.db"), number);
     EXPECT_FALSE(DatabaseFile::sessions().awaitedFolder(OpenAccount::current()->period).isEmpty());
     // The account's folder outlives the test.
-    EXPECT_TRUE(fault.free(sessions));
-    EXPECT_TRUE(servesAgain(kFileKinds[kSessionsFile]));
-    QFile::remove(sessions + ".away");
-    QFile::remove(path + ".away");
+    servesOnceItsPathFrees(sessions, fault, writeInto("sessionManager.db"), number);
 }
 
 TEST_F(AccountLife, AFileAwaitingItsReopenHoldsUpNoStatementOfAnotherFile)
@@ -830,8 +834,7 @@ TEST_F(AccountLife, AFileAwaitingItsReopenHoldsUpNoStatementOfAnotherFile)
     int number = 0;
     for (const PathThatDoesNotOpen& fault : kPathsThatDoNotOpen) {
         SCOPED_TRACE(fault.what);
-        into.write("before", ++number);
-        awaitItsPath(path, fault, into, ++number);
+        awaitItsPath(path, fault, into, number);
 
         // A batch of another file that stays open on a thread of its own until the gate opens.
         std::promise<void> begun;
@@ -858,12 +861,8 @@ TEST_F(AccountLife, AFileAwaitingItsReopenHoldsUpNoStatementOfAnotherFile)
         reads.get();
         EXPECT_FALSE(isHeldUp) << "the tries of the path waited for the batch of another file";
 
-        ASSERT_TRUE(fault.free(path));
-        ASSERT_TRUE(servesAgain(kFileKinds[kMessagesFile]));
-        into.write("after", ++number);
-        EXPECT_THAT(messageSql("SELECT content FROM msgrecord_chat"), ElementsAre("after"));
+        servesOnceItsPathFrees(path, fault, into, number);
         EXPECT_THAT(basicInfoSql("SELECT nickname FROM localfriendNew WHERE jid = 'held-0'"), ElementsAre("held"));
-        QFile::remove(path + ".away");
         takeErrors();
     }
 }
