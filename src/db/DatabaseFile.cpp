@@ -16,13 +16,44 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
+/// The files that wait for their folder, which is gone, and those whose folder is there while their path does not open.
 std::atomic<int> filesAwaitingTheirFolder{0};
+std::atomic<int> filesAwaitingTheirPath{0};
+
+/// How long a path that does not open is left alone after a try. Each try opens what lies there, under the opening
+/// turn that every other file's opening and mending waits for; a file that comes back is served again within it.
+constexpr qint64 kPathTryIntervalMs = 200;
+/// When a path that does not open may be tried next, on the steady clock: once in each interval for the process,
+/// whichever thread asks.
+std::atomic<qint64> nextPathTryMs{0};
+
+qint64 steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// Whether anything lies at the path, a link that leads nowhere or round to itself included.
+bool isAnythingAt(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+/// Whether a file can be made in the folder, as far as the system tells without making one.
+bool takesNewFiles(const QString& folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
 
 /// Held while a file is set up, so that two threads never make the same tables at once. Never destroyed: the workers'
 /// threads outlive the static objects.
@@ -189,9 +220,9 @@ void DatabaseFile::close()
     m_otherThreads.closeAll();
     m_schema.clear();
     if (!m_awaitedFolder.isEmpty()) {
+        --(m_isItsPathAwaited ? filesAwaitingTheirPath : filesAwaitingTheirFolder);
         m_awaitedFolder.clear();
         m_isItsPathAwaited = false;
-        --filesAwaitingTheirFolder;
     }
 }
 
@@ -229,11 +260,21 @@ void DatabaseFile::letGoForItsFolder(quint64 period)
 void DatabaseFile::await(const QString& folder, quint64 period, bool isItsPath)
 {
     const std::lock_guard<RankedMutex> lock(m_mutex);
-    if (m_awaitedFolder.isEmpty())
-        ++filesAwaitingTheirFolder;
+    if (!m_awaitedFolder.isEmpty())
+        --(m_isItsPathAwaited ? filesAwaitingTheirPath : filesAwaitingTheirFolder);
+    ++(isItsPath ? filesAwaitingTheirPath : filesAwaitingTheirFolder);
     m_awaitedFolder = folder;
     m_awaitedInPeriod = period;
     m_isItsPathAwaited = isItsPath;
+    // The path was tried just now.
+    if (isItsPath)
+        nextPathTryMs = steadyMilliseconds() + kPathTryIntervalMs;
+}
+
+bool DatabaseFile::isItsPathAwaited() const
+{
+    const std::lock_guard<RankedMutex> lock(m_mutex);
+    return m_isItsPathAwaited;
 }
 
 QString DatabaseFile::awaitedFolder(quint64 period) const
@@ -245,6 +286,11 @@ QString DatabaseFile::awaitedFolder(quint64 period) const
 bool DatabaseFile::isAnyAwaitingItsFolder()
 {
     return filesAwaitingTheirFolder > 0;
+}
+
+bool DatabaseFile::isPathTryDue()
+{
+    return filesAwaitingTheirPath > 0 && steadyMilliseconds() >= nextPathTryMs;
 }
 
 QSqlDatabase DatabaseFile::connection()
@@ -295,10 +341,12 @@ QSqlDatabase DatabaseFile::pooledConnection(const QString& name, const QString& 
     QSqlDatabase connection;
     {
         const std::lock_guard<RankedMutex> lock(m_mutex);
-        connection = openOfThisThread(name, path);
-        // A file that awaits its path fails each statement for the cause that its open told.
+        // A file that awaits its path fails each statement for the cause that its open told. Only the road that mends
+        // the files tries the path again, at intervals: a connection opened there would find no tables.
         const bool isAwaitedHere = m_isItsPathAwaited && pathIn(m_awaitedFolder) == path;
-        sql::noteRefusedAt(!connection.isValid() && isAwaitedHere ? path : QString());
+        if (!isAwaitedHere)
+            connection = openOfThisThread(name, path);
+        sql::noteRefusedAt(isAwaitedHere ? path : QString());
     }
     // Removed while it was open: only its opener, or the road that mends it, makes it again with its tables.
     if (!connection.isValid() && !QFileInfo::exists(path))
@@ -359,20 +407,26 @@ bool DatabaseFile::reopenIn(const QString& folder, void (*makeTables)(), quint64
     const OpeningTurn turn;
     // In the order of an opening: the set-up first, then the connections idle until the file has its tables.
     const std::lock_guard<RankedMutex> setUpLock(settingUp());
-    // A file made anew is made while no statement runs, so that no thread finds it without its tables. What lies at
-    // the path is opened before anything is closed, beside the statements that run: a path that does not open, as a
-    // folder there, holds up no thread. Never the folder: one that went with its disk would be made again below the
-    // mount point.
+    // A file made anew is made while no statement runs, so that no thread finds it without its tables: only where
+    // nothing at all lies at the path, in a folder that takes a new file, does the open wait for the statements of
+    // every file and keep new ones waiting. Whatever lies there, a file, a folder or a link, even one that leads
+    // nowhere or round to itself, is opened first beside the statements that run, and nothing is made through a link
+    // (ensureDatabaseFile): so a path that does not open waits for no statement of any file, and the wait comes only
+    // once it has opened, to put it in place. Each try still takes the opening turn, which is why the tries are spaced
+    // (isPathTryDue). Never the folder: one that went with its disk would be made again below the mount point.
+    const QString path = pathIn(folder);
     std::optional<sql::ConnectionsIdle> idle;
-    if (!QFileInfo::exists(pathIn(folder)))
+    if (!isAnythingAt(path) && takesNewFiles(folder))
         idle.emplace();
-    const QSqlDatabase opened = openDatabase(mainConnectionName(m_connectionPrefix), pathIn(folder));
+    const QSqlDatabase opened = openDatabase(mainConnectionName(m_connectionPrefix), path);
     if (!opened.isOpen()) {
-        // Closed, with every connection to the file that was there, until the path opens.
-        if (isOpen())
+        // Closed, with every connection to the file that was there, until the path opens. A try that finds the file
+        // closed already changes no connection, and has no thread look at its own again.
+        if (isOpen()) {
             close();
+            noteFilesReopened();
+        }
         await(folder, period, /*isItsPath*/ true);
-        noteFilesReopened();
         return false;
     }
     if (!idle)
@@ -387,8 +441,9 @@ bool DatabaseFile::reopenIn(const QString& folder, void (*makeTables)(), quint64
 
 void DatabaseFile::upkeep()
 {
-    // Two atomic loads while all is well.
-    const bool isMendingDue = sql::isFaultNoted() || isAnyAwaitingItsFolder();
+    // Four atomic loads while all is well. A path that does not open is tried once in an interval for the process,
+    // which a clock and an atomic load tell before any lock is taken.
+    const bool isMendingDue = sql::isFaultNoted() || isAnyAwaitingItsFolder() || isPathTryDue();
     if (!isMendingDue && !isAnyFileMissingTables.load(std::memory_order_acquire))
         return;
     if (!isUpkeepAllowedHere())

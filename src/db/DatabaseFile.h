@@ -52,7 +52,8 @@ public:
     /// What a connection getter does first, unless this thread holds the opening turn, a set-up or a use of the
     /// connections (then it is left to the next getter called outside of them, or to the worker's next request): mends
     /// the files after a fault that a connection met, or while a file waits for its folder, and makes the tables that
-    /// a file misses. Costs two atomic loads while all is well.
+    /// a file misses. A file whose path does not open is tried again once in an interval for the process (200 ms), not
+    /// at every call. Costs a few atomic loads while all is well.
     static void upkeep();
 
     /// The absolute path that this file has in a folder.
@@ -79,7 +80,8 @@ public:
     void letGoForItsFolder(quint64 period);
     /// That folder, while the file waits for it, or for its path in it, in that account period; otherwise empty.
     QString awaitedFolder(quint64 period) const;
-    /// Whether any file waits so, as a cheap test before each request.
+    /// Whether any file waits for its folder, which is gone, as a cheap test before each request. A file that waits
+    /// only for its path is left to upkeep.
     static bool isAnyAwaitingItsFolder();
 
     /// Told by a getter that finds no file at the path where this file is open: it was removed, which the next
@@ -110,9 +112,10 @@ public:
 
     /// Opens the file again in its folder, which exists, and makes its tables, on the road that mends the files: made
     /// anew where the file is missing, never the folder. No statement of another thread runs meanwhile, and no set-up.
-    /// False when the path does not open, as when a folder or a file that cannot be opened lies there: then the file
-    /// is closed and awaits its path in that account period (awaitedFolder), which the next upkeep tries again, and
-    /// the connection getters hand out no connection to it meanwhile (sql::noteRefusedAt).
+    /// False when the path does not open, as when a folder or a link that leads nowhere lies there: then the file is
+    /// closed and awaits its path in that account period (awaitedFolder), which an upkeep tries again once the
+    /// interval has passed, and the connection getters hand out no connection to it meanwhile (sql::noteRefusedAt).
+    /// Such a try waits for no statement: only a path where nothing lies waits for them before it is made.
     bool reopenIn(const QString& folder, void (*makeTables)(), quint64 period);
 
     /// The main connection on the thread that opened it. Any other thread gets a connection of its own to the same
@@ -178,8 +181,12 @@ private:
     /// This thread's connection of the name among the others, opened at the path unless it is open there; one
     /// opened anew is closed as the thread ends. Holding m_mutex.
     QSqlDatabase openOfThisThread(const QString& name, const QString& path);
-    /// Keeps the folder of the closed file to open it there again, in the period.
+    /// Keeps the folder of the closed file to open it there again, in the period; a path that does not open, tried just
+    /// now, is tried again once the interval has passed.
     void await(const QString& folder, quint64 period, bool isItsPath);
+    bool isItsPathAwaited() const;
+    /// Whether a file awaits its path and the interval since the last try of such a path has passed.
+    static bool isPathTryDue();
 
     const FileKind& m_kind;
     const char* const m_fileName;

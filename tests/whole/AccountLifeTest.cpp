@@ -5,11 +5,15 @@
 #include "db/AgentDBManager.h"
 #include "db/CAllUserInfoDB.h"
 #include "db/DB.h"
+#include "db/DatabaseFile.h"
 #include "db/DuuDBManager.h"
 #include "db/FileKind.h"
+#include "db/OpenAccount.h"
 #include "db/SessionDBManager.h"
 #include "db/contacts/DBLocalFriend.h"
 #include "db/rooms/DBMuc.h"
+#include "db/sessions/DBSession.h"
+#include "db/sql/Transaction.h"
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
@@ -20,8 +24,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QThread>
 
@@ -620,6 +626,10 @@ const PathThatDoesNotOpen kPathsThatDoNotOpen[] = {
      [](const QString& path) { return QDir().rmdir(path); }},
     {"a link to itself at the path", [](const QString& path) { return QFile::link(path, path); },
      [](const QString& path) { return QFile::remove(path); }},
+    // As a disk that held the link's target goes.
+    {"a link into a folder that is gone",
+     [](const QString& path) { return QFile::link(QFileInfo(path).path() + "/gone/file.db", path); },
+     [](const QString& path) { return QFile::remove(path); }},
 };
 
 /// A write into one file, carried out on the road that a host takes for it, marked with the tag; and what the file
@@ -667,6 +677,58 @@ const WriteInto kWritesInto[] = {
      "SELECT Account FROM UserUIDInfo"},
 };
 
+/// Whether the file, which awaits its path, serves again within a generous bound: its path is tried again at intervals,
+/// by any thread's next request or connection getter.
+bool servesAgain(const char* fileName)
+{
+    int row = 0;
+    while (qstrcmp(kFileKinds[row].fileName, fileName) != 0)
+        ++row;
+    const DatabaseFile& file = DatabaseFile::at(row);
+    QElapsedTimer waited;
+    waited.start();
+    while (!file.awaitedFolder(OpenAccount::current()->period).isEmpty()) {
+        if (waited.hasExpired(20'000))
+            return false;
+        QThread::msleep(5);
+        DatabaseFile::upkeep();
+    }
+    return true;
+}
+
+/// After a write that is stored, moves the file away, leaves the fault at its path, and has a write into it find the
+/// move: then the file awaits its path.
+void awaitItsPath(const QString& path, const PathThatDoesNotOpen& fault, const WriteInto& into, int& number)
+{
+    into.write("before", ++number);
+    ASSERT_TRUE(QFile::rename(path, path + ".away"));
+    ASSERT_TRUE(fault.put(path));
+    into.write("while", ++number);
+}
+
+/// Frees the file's path, and once the file serves again, writes into it: that write is all that it holds.
+void servesOnceItsPathFrees(const QString& path, const PathThatDoesNotOpen& fault, const WriteInto& into, int& number)
+{
+    ASSERT_TRUE(fault.free(path));
+    ASSERT_TRUE(servesAgain(into.file));
+    into.write("after", ++number);
+    EXPECT_THAT(queryFile(path, into.stored), ElementsAre("after"));
+    QFile::remove(path + ".away");
+}
+
+/// How many failures of the file the line of its end tells of, which were not told: each try of its path among them.
+int untoldIn(const QStringList& errors)
+{
+    static const QRegularExpression kUntold(" failed (\\d+) more times for the cause told before");
+    for (const QString& error : errors) {
+        const QRegularExpressionMatch match = kUntold.match(error);
+        if (match.hasMatch())
+            return match.captured(1).toInt();
+    }
+    ADD_FAILURE() << "no count of untold failures in: " << errors.join('\n').toStdString();
+    return -1;
+}
+
 const WriteInto& writeInto(const char* file)
 {
     for (const WriteInto& write : kWritesInto) {
@@ -705,8 +767,9 @@ TEST_F(AccountLife, AFileWhoseReopenFailsServesAgainOnceItsPathOpens)
                         ElementsAre(theMove, AllOf(Holds(QDir::toNativeSeparators(path)), Holds("does not open"))))
                 << whileFaulted.join('\n').toStdString();
 
-            // Once the path is free, the next write has the file made anew with its tables, and is stored there.
+            // Once the path is free, the file is made anew there with its tables, and the next write is stored there.
             ASSERT_TRUE(fault.free(path));
+            ASSERT_TRUE(servesAgain(kind.fileName));
             into.write("after 1", ++number);
             into.write("after 2", ++number);
             EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds("more times for the cause told before"),
@@ -714,6 +777,93 @@ TEST_F(AccountLife, AFileWhoseReopenFailsServesAgainOnceItsPathOpens)
             EXPECT_THAT(queryFile(path, into.stored), UnorderedElementsAre("after 1", "after 2"));
             QFile::remove(path + ".away");
         }
+    }
+}
+
+TEST_F(AccountLife, AFileAwaitingItsReopenIsTriedAtIntervalsHoweverOftenTheOtherFilesAreUsed)
+{
+    constexpr int kOtherFilesUses = 300;
+    // Half the interval between two tries, so that no pace of this machine's makes the bound too tight.
+    constexpr qint64 kHalfTheIntervalMs = 100;
+    const QString path = accountFile("localDataNew.db");
+    const WriteInto& into = writeInto("localDataNew.db");
+    int number = 0;
+    for (const PathThatDoesNotOpen& fault : kPathsThatDoNotOpen) {
+        SCOPED_TRACE(fault.what);
+        awaitItsPath(path, fault, into, number);
+        takeErrors();
+        QElapsedTimer awaited;
+        awaited.start();
+
+        // Every use of another file asks the files' upkeep first: the host's reads and a worker's writes.
+        for (int use = 0; use < kOtherFilesUses; ++use) {
+            DBLocalFriend::getFriendInfoByJid("nobody");
+            SessionDBManager::getThreadDatabase();
+            if (use % 10 == 0)
+                writeInto("basicInfo.db").write("other", use);
+        }
+        servesOnceItsPathFrees(path, fault, into, number);
+        const qint64 elapsed = awaited.elapsed();
+
+        // The tries of the path that failed are counted with the writes refused for it, which are a few here.
+        const int untold = untoldIn(takeErrors());
+        EXPECT_LE(untold, 5 + elapsed / kHalfTheIntervalMs) << "in " << elapsed << " ms";
+    }
+}
+
+TEST_F(AccountLife, AFileAwaitingItsReopenServesAgainWhileAnotherStillAwaitsItsOwn)
+{
+    // The session file comes first among the files that are mended, and its path stays a link to itself.
+    const PathThatDoesNotOpen& fault = kPathsThatDoNotOpen[1];
+    const QString sessions = accountFile("sessionManager.db");
+    const QString messages = accountFile("localDataNew.db");
+    int number = 0;
+    awaitItsPath(sessions, fault, writeInto("sessionManager.db"), number);
+    awaitItsPath(messages, fault, writeInto("localDataNew.db"), number);
+
+    servesOnceItsPathFrees(messages, fault, writeInto("localDataNew.db"), number);
+    EXPECT_FALSE(DatabaseFile::sessions().awaitedFolder(OpenAccount::current()->period).isEmpty());
+    // The account's folder outlives the test.
+    servesOnceItsPathFrees(sessions, fault, writeInto("sessionManager.db"), number);
+}
+
+TEST_F(AccountLife, AFileAwaitingItsReopenHoldsUpNoStatementOfAnotherFile)
+{
+    const QString path = accountFile("localDataNew.db");
+    const WriteInto& into = writeInto("localDataNew.db");
+    int number = 0;
+    for (const PathThatDoesNotOpen& fault : kPathsThatDoNotOpen) {
+        SCOPED_TRACE(fault.what);
+        awaitItsPath(path, fault, into, number);
+
+        // A batch of another file that stays open on a thread of its own until the gate opens.
+        std::promise<void> begun;
+        std::promise<void> gate;
+        std::thread batch([&begun, gate = gate.get_future()] {
+            sql::Transaction contacts(DB::getThreadDatabase());
+            DBLocalFriend::batchSaveFriendInfoList(numberedContacts("held-", 1, "held"));
+            begun.set_value();
+            gate.wait();
+            contacts.commit();
+        });
+        begun.get_future().wait();
+
+        // Meanwhile the path is tried again, more than once, by this thread's reads of the other files.
+        auto reads = std::async(std::launch::async, [] {
+            QElapsedTimer reading;
+            reading.start();
+            for (int read = 0; read < 50 || !reading.hasExpired(700); ++read)
+                DBSession::getSessionData("nobody");
+        });
+        const bool isHeldUp = reads.wait_for(std::chrono::seconds(20)) != std::future_status::ready;
+        gate.set_value();
+        batch.join();
+        reads.get();
+        EXPECT_FALSE(isHeldUp) << "the tries of the path waited for the batch of another file";
+
+        servesOnceItsPathFrees(path, fault, into, number);
+        EXPECT_THAT(basicInfoSql("SELECT nickname FROM localfriendNew WHERE jid = 'held-0'"), ElementsAre("held"));
+        takeErrors();
     }
 }
 

@@ -105,16 +105,21 @@ DatabaseFile::Mending DatabaseFile::mendFiles(quint64 period)
     if (account->period != period || !isOpen)
         return {Mending::AccountClosed, {}};
 
+    // Taken once, for every file that awaits its path: the first one's try begins the next interval.
+    const bool isPathTryDueNow = isPathTryDue();
     QString goneFolder;
     for (int row = 0; row < kFileKindCount; ++row) {
         DatabaseFile& file = DatabaseFile::at(row);
         const FileKind& kind = file.kind();
         const QString awaited = file.awaitedFolder(period);
         if (!awaited.isEmpty()) {
-            if (isFolderOf(awaited))
+            // A path that does not open is tried once in an interval, whoever mends the files and for whichever fault.
+            if (!isFolderOf(awaited)) {
+                if (kind.isOfAnAccount)
+                    goneFolder = awaited;
+            } else if (isPathTryDueNow || !file.isItsPathAwaited()) {
                 reopenFile(file, awaited, period, /*isAwaited*/ true);
-            else if (kind.isOfAnAccount)
-                goneFolder = awaited;
+            }
             continue;
         }
 
