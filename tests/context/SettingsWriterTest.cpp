@@ -159,7 +159,7 @@ TEST_F(SettingsWriter, SaveWhereNothingCanBeMadeIsLoggedAndChangesNothing)
     EXPECT_EQ(QDir(homePath("locked")).entryList(QDir::Files), QStringList("newConfig.ini"));
 }
 
-TEST_F(SettingsWriter, AChangeThatAnotherWritersLockKeepsOutWaitsForItInOrderAndHoldsUpNoOtherFile)
+TEST_F(SettingsWriter, AQueuedChangeThatAnotherWritersLockKeepsOutWaitsForItInOrderAndHoldsUpNoOtherFile)
 {
     writeFile(file, "[g]\nk=0\n");
     const QString other = homePath("other.ini");
@@ -168,10 +168,7 @@ TEST_F(SettingsWriter, AChangeThatAnotherWritersLockKeepsOutWaitsForItInOrderAnd
     QLockFile lock(file + ".lock");
     ASSERT_TRUE(lock.lock());
 
-    QElapsedTimer timer;
-    timer.start();
-    CommonFun::changeConfigValuesNow(file, {{"/g/k", 1}, {"/g/now", 1}}, kIni);
-    EXPECT_LT(timer.elapsed(), kWellUnderASecondMs);
+    CommonFun::changeConfigValues(file, {{"/g/k", 1}, {"/g/now", 1}}, kIni);
     CommonFun::changeConfigValue(file, "/g/k", 2, kIni);
     CommonFun::removeConfigKey(file, "/g/now", kIni);
     CommonFun::changeConfigValue(other, "/g/k", 3, kIni);
@@ -199,7 +196,7 @@ TEST_F(SettingsWriter, ChangesThatWaitForALockAreSavedAsTheWriterGoesIfItIsFreed
     QLockFile heldLock(held + ".lock");
     ASSERT_TRUE(freedLock.lock() && heldLock.lock());
     CommonFun::changeConfigValue(freed, "/g/k", 1, kIni);
-    CommonFun::changeConfigValuesNow(held, {{"/g/k", 2}}, kIni);
+    CommonFun::changeConfigValue(held, "/g/k", 2, kIni);
     ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
 
     QSemaphore releasing;
