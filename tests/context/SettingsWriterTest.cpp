@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "context/ModifyConfigFileThread.h"
 #include "context/UserConfig.h"
+#include "db/DB.h"
 #include "platform/Settings.h"
 #include "support/AccountFixture.h"
 #include "support/ContextFixture.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <linux/capability.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
@@ -54,6 +56,63 @@ void writeAsAUser()
     if (syscall(SYS_capset, &header, rights) != 0)
         qFatal("capset: %s", std::strerror(errno));
 }
+
+/// Another process that holds the lock that Qt's settings take on a file, from when the object is made until the time
+/// is over, or the process is killed.
+class OtherWritersLock
+{
+public:
+    OtherWritersLock(const QString& path, int milliseconds)
+    {
+        m_holder.start(HOLD_SETTINGS_LOCK, {path, QString::number(milliseconds)});
+        while (!m_holder.canReadLine() && m_holder.waitForReadyRead(kLongerThanAnySaveMs)) {
+        }
+        m_isHeld = m_holder.readLine().trimmed() == "held";
+    }
+    ~OtherWritersLock() { kill(); }
+    Q_DISABLE_COPY_MOVE(OtherWritersLock)
+
+    bool isHeld() const { return m_isHeld; }
+    /// Ends the process at once, as a crash does: its lock file stays, naming a process that is gone.
+    void kill()
+    {
+        m_holder.kill();
+        m_holder.waitForFinished();
+    }
+
+private:
+    QProcess m_holder;
+    bool m_isHeld = false;
+};
+
+/// The warnings that Qt gives about its lock files while the object lives, in every thread.
+class LockFileWarnings
+{
+public:
+    LockFileWarnings() { previous = qInstallMessageHandler(&take); }
+    ~LockFileWarnings() { qInstallMessageHandler(previous); }
+    Q_DISABLE_COPY_MOVE(LockFileWarnings)
+
+    QStringList taken() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return warnings;
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains("lock file", Qt::CaseInsensitive) || message.contains("setNativeLocks")) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            warnings.append(message);
+        }
+        previous(type, context, message);
+    }
+
+    static inline QtMessageHandler previous = nullptr;
+    static inline std::mutex mutex;
+    static inline QStringList warnings;
+};
 
 class SettingsWriter : public ContextFixture
 {
@@ -186,6 +245,119 @@ TEST_F(SettingsWriter, AQueuedChangeThatAnotherWritersLockKeepsOutWaitsForItInOr
     EXPECT_EQ(readFile(file), "[g]\nk=2\nlast=4\n");
     EXPECT_THAT(logLines().filter("[ERROR]"), IsEmpty());
     EXPECT_EQ(QDir::home().entryList({"*.ini*"}, QDir::Files), QStringList({"other.ini", "settings.ini"}));
+}
+
+TEST_F(SettingsWriter, AnImmediateWriteBehindAnotherProcesssLockIsInTheFileWhenItReturns)
+{
+    constexpr int kHeldMs = 1000;
+    writeFile(file, "[g]\nk=0\n");
+    {
+        const OtherWritersLock lock(file, kHeldMs);
+        ASSERT_TRUE(lock.isHeld());
+        // A change queued before it, held for that lock, goes in first.
+        CommonFun::changeConfigValues(file, {{"/g/k", "queued"}, {"/g/queued", 1}}, kIni);
+        ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
+        CommonFun::changeConfigValuesNow(file, {{"/g/k", "now"}}, kIni);
+        EXPECT_EQ(readFile(file), "[g]\nk=now\nqueued=1\n");
+    }
+    {
+        // A host that ends at once after it, as with exit, finds it in the file.
+        const QString exited = homePath("exited.ini");
+        const OtherWritersLock lock(exited, kHeldMs);
+        ASSERT_TRUE(lock.isHeld());
+        QProcess saver;
+        saver.start(SAVE_SETTINGS_ONCE, {exited, "saver.log", "then-exit"});
+        ASSERT_TRUE(saver.waitForFinished(kLongerThanAnySaveMs));
+        EXPECT_EQ(saver.exitCode(), EXIT_SUCCESS) << saver.readAllStandardError().toStdString();
+        EXPECT_EQ(readFile(exited), "[saved]\nnow=1\n");
+        EXPECT_THAT(QString::fromUtf8(readFile(homePath("saver.log"))).split('\n').filter("[ERROR]"), IsEmpty());
+    }
+    {
+        // One whose process is gone is taken at once.
+        OtherWritersLock lock(file, kLongerThanAnySaveMs);
+        ASSERT_TRUE(lock.isHeld());
+        lock.kill();
+        ASSERT_TRUE(QFileInfo::exists(file + ".lock"));
+        QElapsedTimer timer;
+        timer.start();
+        CommonFun::changeConfigValuesNow(file, {{"/g/after", 1}}, kIni);
+        EXPECT_LT(timer.elapsed(), kWellUnderASecondMs);
+        EXPECT_EQ(readFile(file), "[g]\nafter=1\nk=now\nqueued=1\n");
+    }
+    EXPECT_THAT(logLines().filter("[ERROR]"), IsEmpty());
+    EXPECT_EQ(QDir::home().entryList({"*.ini*"}, QDir::Files), QStringList({"exited.ini", "settings.ini"}));
+}
+
+TEST_F(SettingsWriter, AnImmediateWriteGivesUpOnALockHeldPastItsBoundAndTellsIt)
+{
+    constexpr int kLongerThanTheBoundMs = CModifyConfigFile::kLockWaitMs + kLongerThanAnySaveMs;
+    writeFile(file, "[g]\nk=0\n");
+    OtherWritersLock lock(file, kLongerThanTheBoundMs);
+    ASSERT_TRUE(lock.isHeld());
+    QElapsedTimer timer;
+    timer.start();
+    CommonFun::changeConfigValuesNow(file, {{"/g/k", 1}}, kIni);
+    const qint64 elapsed = timer.elapsed();
+    lock.kill();
+
+    EXPECT_GE(elapsed, CModifyConfigFile::kLockWaitMs);
+    EXPECT_EQ(readFile(file), "[g]\nk=0\n");
+    EXPECT_THAT(logLines().filter("[ERROR]"),
+                ElementsAre(AllOf(Holds(file + " are not saved"), Holds("another writer held its lock past 5000 ms"),
+                                  Holds("the file is left as it was"))));
+}
+
+TEST_F(SettingsWriter, AHostsOwnSettingsAndAnotherProcessBesideTheWriterKeepEveryKeyAndLoseNoLock)
+{
+    constexpr int kKeysEach = 300;
+    const QString path = homePath("account/newConfig.ini");
+    QDir().mkpath(homePath("account"));
+    const LockFileWarnings warnings;
+
+    QProcess other;
+    other.start(SAVE_SETTINGS_TOGETHER, {path, "other", QString::number(kKeysEach)});
+    while (!other.canReadLine() && other.waitForReadyRead(kLongerThanAnySaveMs)) {
+    }
+    ASSERT_EQ(other.readLine().trimmed(), "ready");
+    QSemaphore started;
+    // The host's own settings object, which writes the file as the account loader did.
+    std::thread host([&] {
+        started.release();
+        for (int number = 0; number < kKeysEach; ++number)
+            platform::IniFile(path).setValue("host/" + QString::number(number), number);
+    });
+    started.acquire();
+    other.write("go\n");
+    other.waitForBytesWritten(kLongerThanAnySaveMs);
+    for (int number = 0; number < kKeysEach; ++number) {
+        const QString key = "/writer/" + QString::number(number);
+        if (number % 2)
+            CommonFun::changeConfigValuesNow(path, {{key, number}}, kIni);
+        else
+            CommonFun::changeConfigValue(path, key, number, kIni);
+    }
+    host.join();
+    ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAllSavesMs));
+    const bool hasEnded = other.waitForFinished(kLongerThanAllSavesMs);
+    if (!hasEnded)
+        other.kill();
+    ASSERT_TRUE(hasEnded);
+    // The writer's held changes, if any, are saved once the lock frees: the writer's end waits for them.
+    CommonFun::releaseConfigWriter();
+
+    QStringList missing;
+    const platform::IniFile written(path);
+    for (const char* writer : {"host", "writer", "other"}) {
+        for (int number = 0; number < kKeysEach; ++number) {
+            const QString key = QString(writer) + '/' + QString::number(number);
+            if (written.value(key).toString() != QString::number(number))
+                missing.append(key);
+        }
+    }
+    EXPECT_THAT(missing, IsEmpty()) << missing.size() << " keys are lost";
+    EXPECT_THAT(warnings.taken(), IsEmpty());
+    EXPECT_FALSE(other.readAllStandardError().contains("lock file"));
+    EXPECT_THAT(logLines().filter("[ERROR]"), IsEmpty());
 }
 
 TEST_F(SettingsWriter, ChangesThatWaitForALockAreSavedAsTheWriterGoesIfItIsFreedSoonElseTold)
@@ -505,4 +677,34 @@ TEST_F(NewAccountSettings, TheFirstSaveWaitsForTheOpenersToMakeTheFolderAndIsTol
     EXPECT_FALSE(QFileInfo::exists(accountFolder("never")));
     EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(accountFolder("never") + "/newConfig.ini are not saved"),
                                                 Holds("no sign-in has opened"))));
+}
+
+TEST_F(NewAccountSettings, AChangeHeldForAnotherWritersLockKeepsTheFolderRuleWhenTheFolderGoesAndTheAccountSignsInAgain)
+{
+    openAccount("back");
+    const QString path = UserConfig::instance()->newConfigPath;
+    awaitSettingsWrites();
+    QLockFile lock(path + ".lock");
+    ASSERT_TRUE(lock.lock());
+    CommonFun::changeConfigValue(path, "/host/held", 1, kIni);
+    awaitSettingsWrites();
+
+    // The writer's thread waits meanwhile, so that the change stays held until the account signs in again.
+    const auto gate = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        CModifyConfigFile::instance(), [gate] { gate->acquire(); }, Qt::QueuedConnection);
+    lock.unlock();
+    DB::closeAllDB();
+    ASSERT_TRUE(QDir(accountFolder("back")).removeRecursively());
+    signIn("back");
+    CommonFun::changeConfigValue(path, "/host/later", 2, kIni);
+    gate->release();
+    awaitSettingsWrites();
+    EXPECT_FALSE(QFileInfo::exists(accountFolder("back")));
+
+    openAccount("back");
+    awaitSettingsWrites();
+    const QString written = readFile(path);
+    EXPECT_TRUE(written.contains("[host]\nheld=1\nlater=2\n")) << written;
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
