@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QSemaphore>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,6 +44,8 @@ constexpr int kLongerThanAnySaveMs = 10'000;
 constexpr int kLongerThanAnyOtherWritersSaveMs = 700;
 /// Far more than a few hundred saves take, one after the other, far less than a lock takes to grow stale.
 constexpr int kLongerThanAllSavesMs = 25'000;
+/// How long a thread that takes and frees a settings file's lock again and again pauses after each take.
+constexpr unsigned long kLockerPauseUs = 300;
 
 /// Drops, for the calling thread only, root's right to write and search where the permissions forbid it.
 void writeAsAUser()
@@ -309,54 +312,75 @@ TEST_F(SettingsWriter, AnImmediateWriteGivesUpOnALockHeldPastItsBoundAndTellsIt)
 
 TEST_F(SettingsWriter, AHostsOwnSettingsAndAnotherProcessBesideTheWriterKeepEveryKeyAndLoseNoLock)
 {
-    constexpr int kKeysEach = 300;
-    const QString path = homePath("account/newConfig.ini");
-    QDir().mkpath(homePath("account"));
+    constexpr int kRounds = 8;
+    constexpr int kKeysEach = 60;
+    constexpr int kHostKeys = 20; // Each waits for the lock as Qt's settings do, 100 ms and more at a time.
     const LockFileWarnings warnings;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(QString("round %1").arg(round).toStdString());
+        const QString path = homePath(QString("account%1/newConfig.ini").arg(round));
+        QDir().mkpath(QFileInfo(path).path());
 
-    QProcess other;
-    other.start(SAVE_SETTINGS_TOGETHER, {path, "other", QString::number(kKeysEach)});
-    while (!other.canReadLine() && other.waitForReadyRead(kLongerThanAnySaveMs)) {
-    }
-    ASSERT_EQ(other.readLine().trimmed(), "ready");
-    QSemaphore started;
-    // The host's own settings object, which writes the file as the account loader did.
-    std::thread host([&] {
-        started.release();
-        for (int number = 0; number < kKeysEach; ++number)
-            platform::IniFile(path).setValue("host/" + QString::number(number), number);
-    });
-    started.acquire();
-    other.write("go\n");
-    other.waitForBytesWritten(kLongerThanAnySaveMs);
-    for (int number = 0; number < kKeysEach; ++number) {
-        const QString key = "/writer/" + QString::number(number);
-        if (number % 2)
-            CommonFun::changeConfigValuesNow(path, {{key, number}}, kIni);
-        else
-            CommonFun::changeConfigValue(path, key, number, kIni);
-    }
-    host.join();
-    ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAllSavesMs));
-    const bool hasEnded = other.waitForFinished(kLongerThanAllSavesMs);
-    if (!hasEnded)
-        other.kill();
-    ASSERT_TRUE(hasEnded);
-    // The writer's held changes, if any, are saved once the lock frees: the writer's end waits for them.
-    CommonFun::releaseConfigWriter();
-
-    QStringList missing;
-    const platform::IniFile written(path);
-    for (const char* writer : {"host", "writer", "other"}) {
-        for (int number = 0; number < kKeysEach; ++number) {
-            const QString key = QString(writer) + '/' + QString::number(number);
-            if (written.value(key).toString() != QString::number(number))
-                missing.append(key);
+        QProcess other;
+        other.start(SAVE_SETTINGS_TOGETHER, {path, QString("other%1").arg(round), QString::number(kKeysEach)});
+        while (!other.canReadLine() && other.waitForReadyRead(kLongerThanAnySaveMs)) {
         }
+        ASSERT_EQ(other.readLine().trimmed(), "ready");
+        // The host's own settings object, on a thread of its own, which writes the file as the account loader did;
+        // and another thread that takes and frees the file's lock as such an object's save does, again and again.
+        QSemaphore started;
+        std::atomic<bool> isWriting{true};
+        std::thread host([&] {
+            started.release();
+            for (int number = 0; number < kHostKeys; ++number)
+                platform::IniFile(path).setValue("host/" + QString::number(number), number);
+        });
+        std::thread locker([&] {
+            started.release();
+            while (isWriting) {
+                QLockFile lock(path + ".lock");
+                if (lock.lock())
+                    lock.unlock();
+                QThread::usleep(kLockerPauseUs);
+            }
+        });
+        started.acquire(2);
+        other.write("go\n");
+        other.waitForBytesWritten(kLongerThanAnySaveMs);
+        for (int number = 0; number < kKeysEach; ++number) {
+            const QString key = "/writer/" + QString::number(number);
+            if (number % 2)
+                CommonFun::changeConfigValuesNow(path, {{key, number}}, kIni);
+            else
+                CommonFun::changeConfigValue(path, key, number, kIni);
+        }
+        host.join();
+        const bool isDone = awaitSettingsWritesFor(kLongerThanAllSavesMs);
+        const bool hasEnded = other.waitForFinished(kLongerThanAllSavesMs);
+        isWriting = false;
+        locker.join();
+        if (!hasEnded)
+            other.kill();
+        ASSERT_TRUE(isDone && hasEnded);
+        EXPECT_FALSE(other.readAllStandardError().contains("lock file"));
+
+        // Changes still held for the lock are saved once it frees: the writer's retries come within some 20 ms.
+        QStringList missing;
+        const QDeadlineTimer deadline(kLongerThanAnySaveMs);
+        do {
+            missing.clear();
+            const platform::IniFile written(path);
+            for (const QString& writer : {QString("host"), QString("writer"), QString("other%1").arg(round)}) {
+                for (int number = 0; number < (writer == "host" ? kHostKeys : kKeysEach); ++number) {
+                    const QString key = writer + '/' + QString::number(number);
+                    if (written.value(key).toString() != QString::number(number))
+                        missing.append(key);
+                }
+            }
+        } while (!missing.isEmpty() && !deadline.hasExpired() && (QThread::msleep(20), true));
+        EXPECT_THAT(missing, IsEmpty()) << missing.size() << " keys are lost";
     }
-    EXPECT_THAT(missing, IsEmpty()) << missing.size() << " keys are lost";
     EXPECT_THAT(warnings.taken(), IsEmpty());
-    EXPECT_FALSE(other.readAllStandardError().contains("lock file"));
     EXPECT_THAT(logLines().filter("[ERROR]"), IsEmpty());
 }
 
