@@ -259,7 +259,7 @@ public:
     /// line has told why not.
     static void changeConfigValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format);
     /// Takes the writer out of the context, waits for its queued writes, and deletes it. Without an application object
-    /// (none made, or already gone) it drops what is queued rather than wait. The changes kept for another writer's
+    /// (none made, or already gone) it drops what is queued rather than wait. The changes held for another writer's
     /// lock are saved if it frees within 5 seconds, else told in one ERROR line. No other thread may be asking for a
     /// write meanwhile.
     static void releaseConfigWriter();

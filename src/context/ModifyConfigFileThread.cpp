@@ -98,9 +98,9 @@ struct HeldSave
     QList<Change> changes;
 };
 
-/// One save at a time in the process, so that the saves kept for an account folder go before every later one, and so
-/// that a lock file that names this process is known to be left over: no save of this process holds it. Taken before
-/// the account folders' lock.
+/// One save at a time in the process, so that the saves kept for an account folder, and the changes held for another
+/// writer's lock, go before every later one of their file. Taken before the account folders' lock; a write made at
+/// once lets go of it while it waits for another writer's lock.
 RankedMutex savingTurn{LockRank::SettingsSave, "the settings save"};
 QList<KeptSave> keptSaves;   ///< In the order asked. Guarded by savingTurn.
 QList<HeldSave> heldSaves;   ///< One for each file, in the order in which the first of its changes waited. Ditto.

@@ -291,16 +291,29 @@ TEST_F(SettingsWriter, AnImmediateWriteBehindAnotherProcesssLockIsInTheFileWhenI
     EXPECT_EQ(QDir::home().entryList({"*.ini*"}, QDir::Files), QStringList({"exited.ini", "settings.ini"}));
 }
 
-TEST_F(SettingsWriter, AnImmediateWriteGivesUpOnALockHeldPastItsBoundAndTellsIt)
+TEST_F(SettingsWriter, AnImmediateWriteGivesUpOnALockHeldPastItsBoundAndTellsItHoldingUpNoOtherFile)
 {
     constexpr int kLongerThanTheBoundMs = CModifyConfigFile::kLockWaitMs + kLongerThanAnySaveMs;
     writeFile(file, "[g]\nk=0\n");
+    const QString other = homePath("other.ini");
     OtherWritersLock lock(file, kLongerThanTheBoundMs);
     ASSERT_TRUE(lock.isHeld());
-    QElapsedTimer timer;
-    timer.start();
-    CommonFun::changeConfigValuesNow(file, {{"/g/k", 1}}, kIni);
-    const qint64 elapsed = timer.elapsed();
+    std::atomic<bool> hasReturned{false};
+    qint64 elapsed = 0;
+    std::thread waiting([&] {
+        QElapsedTimer timer;
+        timer.start();
+        CommonFun::changeConfigValuesNow(file, {{"/g/k", 1}}, kIni);
+        elapsed = timer.elapsed();
+        hasReturned = true;
+    });
+    // Other files are saved while it waits, queued or at once.
+    CommonFun::changeConfigValue(other, "/g/queued", 1, kIni);
+    CommonFun::changeConfigValuesNow(other, {{"/g/now", 2}}, kIni);
+    ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
+    EXPECT_EQ(readFile(other), "[g]\nnow=2\nqueued=1\n");
+    EXPECT_FALSE(hasReturned);
+    waiting.join();
     lock.kill();
 
     EXPECT_GE(elapsed, CModifyConfigFile::kLockWaitMs);
