@@ -288,11 +288,17 @@ private:
     {
         if (const auto left = locksLeft.find(m_path); left != locksLeft.end()) {
             const int descriptor = *left;
-            if (isAt(descriptor, m_name))
+            // Under its lock, so that no taker of a stale lock can put its own at the path after the look.
+            if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && isAt(descriptor, m_name))
                 return takeAway(descriptor, "cannot take away the lock file that an earlier save left in its folder");
-            // Taken away by another writer since, and another file at the path now.
-            ::close(descriptor);
-            locksLeft.erase(left);
+            // Taken away by another writer since, and another file at the path now, or that one's for a moment.
+            ::flock(descriptor, LOCK_UN);
+            if (!isAt(descriptor, m_name)) {
+                ::close(descriptor);
+                locksLeft.erase(left);
+            } else {
+                return Failure::lockHeld();
+            }
         }
         return takeAwayStale();
     }
@@ -309,30 +315,27 @@ private:
         const int descriptor = ::open(m_name.constData(), O_RDWR | O_CLOEXEC);
         if (descriptor < 0)
             return errno == ENOENT ? Failure() : Failure::lockHeld();
-        Failure failure = Failure::lockHeld();
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            ::close(descriptor);
+            return Failure::lockHeld();
+        }
         char buffer[512];
         const ssize_t size = ::pread(descriptor, buffer, sizeof buffer, 0);
         struct stat status = {};
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::fstat(descriptor, &status) == 0 && size >= 0 &&
+        if (size >= 0 && ::fstat(descriptor, &status) == 0 &&
             isStale(QByteArray(buffer, int(size)), QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC)) &&
             isAt(descriptor, m_name))
-            failure = takeAway(descriptor, "cannot take away a stale lock file");
-        else
-            ::close(descriptor);
-        return failure;
+            return takeAway(descriptor, "cannot take away a stale lock file");
+        ::close(descriptor);
+        return Failure::lockHeld();
     }
 
-    /// Removes the lock file open here, which is at the path, under its lock: every other taker of lock files locks it
-    /// first, so it stays at the path until it is removed. Without that lock, as where the file system keeps none,
-    /// it is not certain, and the lock file is left. Closes the file once it is gone.
+    /// Removes the lock file open here, which is at the path, under the lock that the caller has taken on it: every
+    /// other taker of lock files locks it first, so it stays at the path until it is removed. Closes the file once it
+    /// is gone.
     Failure takeAway(int descriptor, const char* whyNot)
     {
         const bool isLeft = locksLeft.value(m_path, -1) == descriptor;
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-            if (!isLeft)
-                ::close(descriptor);
-            return Failure::lockHeld();
-        }
         if (::unlink(m_name.constData()) != 0) {
             const Failure failure = QString(whyNot) + ": " + errorText();
             ::flock(descriptor, LOCK_UN);
