@@ -224,7 +224,8 @@ public:
     static QString getClientVersion();
     /// The title in "Version.ini", or else the translation of "quenloShowName".
     static QString getProductShowName();
-    /// Writes to "Version.ini" and to the system's own store, at once. A refusal is not reported.
+    /// Writes to "Version.ini" and to the system's own store, at once, through the settings writer's road (with or
+    /// without a writer), so that it takes its turn with every other save of the files. A refusal is logged.
     static void setInstalledVersion(const QString& version);
     /// The language chosen in "newIMInfo.ini", or else that for the system's locale.
     static QString getUiLanguage();
@@ -254,9 +255,11 @@ public:
     static void changeConfigValue(const QString& file, const QString& key, const QVariant& value, int format);
     static void changeConfigValues(const QString& file, const QMap<QString, QVariant>& values, int format);
     static void removeConfigKey(const QString& file, const QString& key, int format);
+    /// Returns once the values are in the file, waiting up to 5 seconds for another writer's lock, or once an ERROR
+    /// line has told why not.
     static void changeConfigValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format);
     /// Takes the writer out of the context, waits for its queued writes, and deletes it. Without an application object
-    /// (none made, or already gone) it drops what is queued rather than wait. The changes kept for another writer's
+    /// (none made, or already gone) it drops what is queued rather than wait. The changes held for another writer's
     /// lock are saved if it frees within 5 seconds, else told in one ERROR line. No other thread may be asking for a
     /// write meanwhile.
     static void releaseConfigWriter();

@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "context/CommonFun.h"
+#include "context/ModifyConfigFileThread.h"
 #include "context/ParentSegment.h"
 #include "platform/Settings.h"
 
@@ -84,8 +85,9 @@ QString CommonFun::getProductShowName()
 
 void CommonFun::setInstalledVersion(const QString& version)
 {
-    platform::IniFile(getVersionIniPath()).setValue("/ThisVersion/thisversion", version);
-    platform::NativeStore(kInstallationKey).setValue("ThisVersion", version);
+    CModifyConfigFile::saveValuesNow(getVersionIniPath(), {{"/ThisVersion/thisversion", version}},
+                                     CModifyConfigFile::kIniFormat);
+    CModifyConfigFile::saveValuesNow(kInstallationKey, {{"ThisVersion", version}}, CModifyConfigFile::kNativeFormat);
 }
 
 QString CommonFun::getUiLanguage()

@@ -37,7 +37,7 @@ enum class LockRank : int {
     ReadOnlyFiles = 80,  ///< The files told as opened read-only.
     WriteTurns = 90,     ///< The registry of files' writers, and each connection's wait for a busy file.
     KeptStatements = 91, ///< The prepared statements kept for each connection.
-    SettingsSave = 93,   ///< One settings save at a time, and the saves kept for a folder that no opener made yet.
+    SettingsSave = 93,   ///< One settings save at a time, and what waits for a folder or for another writer's lock.
     AccountFolders = 95, ///< The account folders known by their identity.
     WorkerThread = 97,   ///< Starting and stopping a worker's own thread.
     DriverLookup = 99,   ///< A lookup of Qt SQL's drivers, a connection's registration among them.

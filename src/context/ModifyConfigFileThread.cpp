@@ -11,7 +11,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -23,7 +22,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -35,8 +36,8 @@ std::atomic<CModifyConfigFile*> knownWriter{nullptr};
 constexpr unsigned long kApplicationCheckMs = 100;
 /// How soon the changes that waited for another writer's lock are tried again. Its save takes some milliseconds.
 constexpr int kRetryMs = 20;
-/// How long a writer that goes waits for the other writers' locks of the changes that still wait for them.
-constexpr int kEndWaitMs = 5000;
+/// The steps in which a save that must be done waits for another writer's lock.
+constexpr unsigned long kLockStepMs = 10;
 constexpr char kWriter[] = "CModifyConfigFile";
 
 int normalised(int format)
@@ -97,9 +98,9 @@ struct HeldSave
     QList<Change> changes;
 };
 
-/// One save at a time in the process, so that the saves kept for an account folder go before every later one, and so
-/// that a lock file that names this process is known to be left over: no save of this process holds it. Taken before
-/// the account folders' lock.
+/// One save at a time in the process, so that the saves kept for an account folder, and the changes held for another
+/// writer's lock, go before every later one of their file. Taken before the account folders' lock; a write made at
+/// once lets go of it while it waits for another writer's lock.
 RankedMutex savingTurn{LockRank::SettingsSave, "the settings save"};
 QList<KeptSave> keptSaves;   ///< In the order asked. Guarded by savingTurn.
 QList<HeldSave> heldSaves;   ///< One for each file, in the order in which the first of its changes waited. Ditto.
@@ -186,62 +187,185 @@ void takeOverFrom(const QString& path, const QString& replacement)
     }
 }
 
-/// Removes a lock file that names this process, while no save of this process runs: it is left over, from a save that
-/// a fault cut before it could remove it. A lock file held all the same, by a settings object of this process that
-/// writes the file outside the writer, is left to it. Empty when it is gone.
-Failure removeLeftLock(const QString& path)
+/// The text of a lock file as Qt's settings write it, so that they tell it from a stale one: this process's id, its
+/// program's name, the host, the machine and its boot.
+QByteArray lockText()
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno == ENOENT ? Failure()
-                               : Failure("cannot open the lock file that an earlier save left in its folder");
-    Failure failure;
-    // Where the file system keeps no such locks, the lock file is taken for what it says, as QLockFile does.
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        failure = Failure::lockHeld();
-    else if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-        failure = "cannot take away the lock file that an earlier save left in its folder: " +
-                  QString::fromLocal8Bit(std::strerror(errno));
-    ::close(descriptor);
-    return failure;
+    const QString program = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).fileName();
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program.toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() +
+           '\n';
 }
 
-/// The lock that the settings store takes on a file, held for one save. It is taken at once or not: a lock that
-/// another writer holds fails it with lockHeld(), and the change waits. A lock file that names this process is left
-/// over, since no other save of the process runs, and is taken away first: it would keep every later save out until
-/// it is stale, some 30 seconds on.
+/// Whether a lock file's text, with its time, tells a lock that nobody holds any more, as Qt's settings judge it: one
+/// of this host whose process is gone, or whose id another program has taken since, or one older than they let a
+/// lock grow. A text that cannot be read, as one that its maker has yet to write, goes by the time alone.
+bool isStale(const QByteArray& text, const QDateTime& modified)
+{
+    constexpr qint64 kStaleAfterMs = 30'000; // Qt's settings take a lock so old for stale.
+    if (qAbs(modified.msecsTo(QDateTime::currentDateTimeUtc())) > kStaleAfterMs)
+        return true;
+    const QList<QByteArray> lines = text.split('\n');
+    bool isNumber = false;
+    const qint64 process = lines.value(0).toLongLong(&isNumber);
+    if (lines.size() < 3 || !isNumber || process <= 0 || QString::fromUtf8(lines.at(2)) != QSysInfo::machineHostName())
+        return false;
+    if (::kill(pid_t(process), 0) != 0 && errno == ESRCH)
+        return true;
+    const QString program = QFileInfo(QFile::symLinkTarget(QString("/proc/%1/exe").arg(process))).fileName();
+    return !program.isEmpty() && program != QString::fromUtf8(lines.at(1));
+}
+
+/// Whether the open file is the one at the path.
+bool isAt(int descriptor, const QByteArray& path)
+{
+    struct stat open = {};
+    struct stat named = {};
+    return ::fstat(descriptor, &open) == 0 && ::stat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+/// The lock files that saves of this process made and could not remove, as when a fault cut the save, by path. Each
+/// is held open, unlocked, so that no other file can take its inode while it is known: a file at the path with that
+/// inode is certainly the one left. Guarded by savingTurn.
+QMap<QString, int> locksLeft;
+
+QString errorText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+/// The lock that the settings store takes on a file, held for one save: the file `<name>.lock`, made anew, with the
+/// file system's lock on it where the file system keeps such locks. It is taken at once or not: another writer's
+/// lock fails it with lockHeld(). A lock file is taken away only where it is certain that nobody holds it: one that a
+/// save of this process left, or a stale one, each under its own lock, which every taker of Qt's settings takes before
+/// it takes a lock file away.
 class SaveLock
 {
 public:
-    explicit SaveLock(const QString& path) : m_path(path + ".lock"), m_lock(m_path) {}
+    explicit SaveLock(const QString& path) : m_path(path + ".lock"), m_name(QFile::encodeName(m_path)) {}
+    ~SaveLock() { release(); }
     Q_DISABLE_COPY_MOVE(SaveLock)
 
     Failure take()
     {
-        if (namesThisProcess()) {
-            if (Failure failure = removeLeftLock(m_path); !failure.isEmpty())
+        // Once more after a lock file taken away: another writer may have made its own meanwhile.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            m_descriptor = ::open(m_name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_descriptor >= 0)
+                return mark();
+            if (errno != EEXIST)
+                return "cannot make its lock file: " + errorText();
+            if (Failure failure = takeAwayIfFree(); !failure.isEmpty())
                 return failure;
         }
-        if (m_lock.tryLock(0))
-            return {};
-        return m_lock.error() == QLockFile::LockFailedError ? Failure::lockHeld()
-                                                            : Failure("cannot make its lock file");
+        return Failure::lockHeld();
     }
 
 private:
-    /// Whether the lock file names this process as QLockFile writes it: its id, its application's name and its host.
-    bool namesThisProcess() const
+    /// Locks the new lock file and writes what Qt's settings read in it.
+    Failure mark()
     {
-        qint64 process = 0;
-        QString host;
-        QString application;
-        return QLockFile(m_path).getLockInfo(&process, &host, &application) &&
-               process == QCoreApplication::applicationPid() && host == QSysInfo::machineHostName() &&
-               application == QCoreApplication::applicationName();
+        // One left here before is gone, since the name was free: its inode is no longer to be kept.
+        if (const auto left = locksLeft.find(m_path); left != locksLeft.end()) {
+            ::close(*left);
+            locksLeft.erase(left);
+        }
+        // Where the file system keeps no such locks, or a taker of stale locks has it for a moment, the file alone
+        // keeps other writers out, as with Qt's settings.
+        ::flock(m_descriptor, LOCK_EX | LOCK_NB);
+        const QByteArray text = lockText();
+        if (::write(m_descriptor, text.constData(), size_t(text.size())) == text.size())
+            return {};
+        const Failure failure = "cannot write its lock file: " + errorText();
+        release();
+        return failure;
+    }
+
+    /// Takes the lock file at the path away where nobody holds it, and answers empty then; else lockHeld(), or why
+    /// it could not be taken away.
+    Failure takeAwayIfFree()
+    {
+        if (const auto left = locksLeft.find(m_path); left != locksLeft.end()) {
+            const int descriptor = *left;
+            // Under its lock, so that no taker of a stale lock can put its own at the path after the look.
+            if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && isAt(descriptor, m_name))
+                return takeAway(descriptor, "cannot take away the lock file that an earlier save left in its folder");
+            // Taken away by another writer since, and another file at the path now, or that one's for a moment.
+            ::flock(descriptor, LOCK_UN);
+            if (!isAt(descriptor, m_name)) {
+                ::close(descriptor);
+                locksLeft.erase(left);
+            } else {
+                return Failure::lockHeld();
+            }
+        }
+        return takeAwayStale();
+    }
+
+    /// Another writer's lock file, taken away once it is stale. Its text is read first, so that a lock that a writer is
+    /// making at this moment is not locked in its way; and again under its lock, since it may be another file by then.
+    Failure takeAwayStale()
+    {
+        QByteArray text;
+        if (const Failure failure = readWhole(m_path, text); !failure.isEmpty())
+            return Failure::lockHeld();
+        if (!isStale(text, QFileInfo(m_path).lastModified()))
+            return Failure::lockHeld();
+        const int descriptor = ::open(m_name.constData(), O_RDWR | O_CLOEXEC);
+        if (descriptor < 0)
+            return errno == ENOENT ? Failure() : Failure::lockHeld();
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            ::close(descriptor);
+            return Failure::lockHeld();
+        }
+        char buffer[512];
+        const ssize_t size = ::pread(descriptor, buffer, sizeof buffer, 0);
+        struct stat status = {};
+        if (size >= 0 && ::fstat(descriptor, &status) == 0 &&
+            isStale(QByteArray(buffer, int(size)), QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC)) &&
+            isAt(descriptor, m_name))
+            return takeAway(descriptor, "cannot take away a stale lock file");
+        ::close(descriptor);
+        return Failure::lockHeld();
+    }
+
+    /// Removes the lock file open here, which is at the path, under the lock that the caller has taken on it: every
+    /// other taker of lock files locks it first, so it stays at the path until it is removed. Closes the file once it
+    /// is gone.
+    Failure takeAway(int descriptor, const char* whyNot)
+    {
+        const bool isLeft = locksLeft.value(m_path, -1) == descriptor;
+        if (::unlink(m_name.constData()) != 0) {
+            const Failure failure = QString(whyNot) + ": " + errorText();
+            ::flock(descriptor, LOCK_UN);
+            if (!isLeft)
+                ::close(descriptor);
+            return failure;
+        }
+        ::close(descriptor);
+        locksLeft.remove(m_path);
+        return {};
+    }
+
+    /// Removes the lock file, under its lock. One that cannot be removed, as when a fault cut the save, is kept open,
+    /// unlocked, so that the next save knows it for its own.
+    void release()
+    {
+        if (m_descriptor < 0)
+            return;
+        if (::unlink(m_name.constData()) == 0) {
+            ::close(m_descriptor);
+        } else {
+            ::flock(m_descriptor, LOCK_UN);
+            locksLeft.insert(m_path, m_descriptor);
+        }
+        m_descriptor = -1;
     }
 
     const QString m_path;
-    QLockFile m_lock;
+    const QByteArray m_name;
+    int m_descriptor = -1;
 };
 
 /// Removes the copies that earlier saves of this process left in the folder, and what was made beside each under
@@ -400,31 +524,48 @@ int heldIndexOf(const QString& path)
     return -1;
 }
 
-/// Saves the changes of a file after those of it that wait for another writer's lock, all in one save. While that
-/// writer holds the lock they all wait, these last; a save that fails otherwise is told for all. In the turn.
-void saveAfterHeld(const QString& path, QList<Change> changes)
+/// What a save does with its changes while another writer's lock keeps them out.
+enum class WhileLocked {
+    Hold, ///< Hold them, after those of the file held before, for the writer's thread to try again.
+    Leave ///< Leave them to the caller, which tries again itself; those held before stay held.
+};
+
+/// Saves the changes of a file after those of it that wait for another writer's lock, all in one save, with every
+/// rule of a fresh save: while the file's account folder is awaited, they are all kept for its opener instead, in
+/// their order. Answers lockHeld() while another writer's lock keeps them out, else the failure, which is told. In the
+/// turn.
+Failure saveAfterHeld(const QString& path, QList<Change> changes, WhileLocked whileLocked)
 {
     const int held = heldIndexOf(path);
     if (held >= 0)
         changes = heldSaves.at(held).changes + changes;
+    if (const QString awaited = awaitedFor(path); !awaited.isEmpty()) {
+        if (held >= 0)
+            heldSaves.removeAt(held);
+        keptSaves.append({path, awaited, inOrder(changes)});
+        return Failure::told();
+    }
     const Failure failure = saveIfOwn(path, inOrder(changes));
     if (failure.isLockHeld) {
+        if (whileLocked == WhileLocked::Leave)
+            return failure;
         if (held >= 0)
             heldSaves[held].changes = changes;
         else
             heldSaves.append({path, changes});
-        return;
+        return failure;
     }
     if (held >= 0)
         heldSaves.removeAt(held);
     tell(path, failure);
+    return failure;
 }
 
 /// Tries each file's held changes again, in one save each. In the turn.
 void saveHeld()
 {
     for (const HeldSave& held : std::exchange(heldSaves, {}))
-        saveAfterHeld(held.path, held.changes);
+        saveAfterHeld(held.path, held.changes, WhileLocked::Hold);
 }
 
 /// Carries out the kept saves whose account folder has been opened since, in their order. In the turn.
@@ -433,19 +574,20 @@ void saveKept()
     QList<KeptSave> stillKept;
     for (const KeptSave& kept : std::exchange(keptSaves, {})) {
         if (awaitedFor(kept.path).isEmpty())
-            saveAfterHeld(kept.path, {kept.change});
+            saveAfterHeld(kept.path, {kept.change}, WhileLocked::Hold);
         else
             stillKept.append(kept);
     }
-    keptSaves = stillKept;
+    keptSaves = stillKept + keptSaves;
 }
 
 void retryHeld(CModifyConfigFile* writer);
 
-/// Has the writer's thread try the held changes again soon, once for all. In the turn.
+/// Has the writer's thread try the held changes again soon, once for all. In the turn. Without a writer they wait
+/// for the next save.
 void planRetry(CModifyConfigFile* writer)
 {
-    if (heldSaves.isEmpty() || isRetryPlanned)
+    if (heldSaves.isEmpty() || isRetryPlanned || !writer)
         return;
     isRetryPlanned = true;
     // The timer is started on the writer's thread, which the caller of an immediate write may not be.
@@ -462,17 +604,37 @@ void retryHeld(CModifyConfigFile* writer)
     planRetry(writer);
 }
 
-void save(CModifyConfigFile* writer, const QString& file, int format, const Change& change)
+/// A queued save, on the writer's thread: another writer's lock holds it for a later try.
+void saveQueued(CModifyConfigFile* writer, const QString& file, int format, const Change& change)
 {
     const QString path = fileOfStore(file, format);
     const std::lock_guard<RankedMutex> turn(savingTurn);
     saveKept();
-    const QString awaited = heldIndexOf(path) >= 0 ? QString() : awaitedFor(path);
-    if (awaited.isEmpty())
-        saveAfterHeld(path, {change});
-    else
-        keptSaves.append({path, awaited, change});
+    saveAfterHeld(path, {change}, WhileLocked::Hold);
     planRetry(writer);
+}
+
+/// A save made at once on the calling thread, after the changes of the file that are held: it returns once they are
+/// all in the file, or told. It waits for another writer's lock in steps of kLockStepMs, kLockWaitMs at most, without
+/// the turn between its tries, so that the writer's thread and other callers save meanwhile.
+void saveNow(const QString& file, int format, const Change& change)
+{
+    const QString path = fileOfStore(file, format);
+    const QDeadlineTimer deadline(CModifyConfigFile::kLockWaitMs);
+    std::unique_lock<RankedMutex> turn(savingTurn);
+    for (;;) {
+        saveKept();
+        if (!saveAfterHeld(path, {change}, WhileLocked::Leave).isLockHeld)
+            break;
+        if (deadline.hasExpired()) {
+            tell(path, "another writer held its lock past " + QString::number(CModifyConfigFile::kLockWaitMs) + " ms");
+            break;
+        }
+        turn.unlock();
+        QThread::msleep(kLockStepMs);
+        turn.lock();
+    }
+    planRetry(CModifyConfigFile::instance());
 }
 
 /// Tells of each save still kept, which no opener will carry out now, and forgets it.
@@ -484,17 +646,17 @@ void dropKept()
                            << " are not saved, no sign-in has opened its account folder " << kept.accountFolder;
 }
 
-/// Saves the held changes once the other writers let go of their locks, waiting for them kEndWaitMs at most, without
+/// Saves the held changes once the other writers let go of their locks, waiting for them kLockWaitMs at most, without
 /// the turn; tells those still held then in one line, and forgets them.
 void saveHeldBeforeTheEnd()
 {
-    const QDeadlineTimer deadline(kEndWaitMs);
+    const QDeadlineTimer deadline(CModifyConfigFile::kLockWaitMs);
     std::unique_lock<RankedMutex> turn(savingTurn);
     isRetryPlanned = false;
     saveHeld();
     while (!heldSaves.isEmpty() && !deadline.hasExpired()) {
         turn.unlock();
-        QThread::msleep(kRetryMs);
+        QThread::msleep(kLockStepMs);
         turn.lock();
         saveHeld();
     }
@@ -503,8 +665,19 @@ void saveHeldBeforeTheEnd()
         paths.append(held.path);
     if (!paths.isEmpty())
         VELMORA_LOG(Error) << "CModifyConfigFile: the settings of " << paths.join(", ")
-                           << " are not saved, another writer held the lock past " << kEndWaitMs
+                           << " are not saved, another writer held the lock past " << CModifyConfigFile::kLockWaitMs
                            << " ms as the settings writer went; the file is left as it was";
+}
+
+/// Sets every value whose key is not empty.
+Change settingValues(const QMap<QString, QVariant>& values)
+{
+    return [values](QSettings& store) {
+        for (auto entry = values.begin(); entry != values.end(); ++entry) {
+            if (!entry.key().isEmpty())
+                store.setValue(entry.key(), entry.value());
+        }
+    };
 }
 
 } // namespace
@@ -565,7 +738,12 @@ void CModifyConfigFile::removeConfigKey(const QString& file, const QString& key,
 
 void CModifyConfigFile::writeConfigValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format)
 {
-    slot_changeConfigValues(file, values, format);
+    saveValuesNow(file, values, format);
+}
+
+void CModifyConfigFile::saveValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format)
+{
+    saveNow(file, normalised(format), settingValues(values));
 }
 
 void CModifyConfigFile::slot_changeConfigValue(const QString& file, const QString& key, QVariant value, int format)
@@ -589,12 +767,7 @@ void CModifyConfigFile::carryOutKeptSaves()
 
 void CModifyConfigFile::slot_changeConfigValues(const QString& file, const QMap<QString, QVariant>& values, int format)
 {
-    save(this, file, format, [values](QSettings& store) {
-        for (auto entry = values.begin(); entry != values.end(); ++entry) {
-            if (!entry.key().isEmpty())
-                store.setValue(entry.key(), entry.value());
-        }
-    });
+    saveQueued(this, file, format, settingValues(values));
 }
 
 void CModifyConfigFile::slot_removeConfigKey(const QString& file, const QString& key, int format)
@@ -604,5 +777,5 @@ void CModifyConfigFile::slot_removeConfigKey(const QString& file, const QString&
         VELMORA_LOG(Warn) << "CModifyConfigFile: the empty key of " << file << " is not removed";
         return;
     }
-    save(this, file, format, [key](QSettings& store) { store.remove(key); });
+    saveQueued(this, file, format, [key](QSettings& store) { store.remove(key); });
 }

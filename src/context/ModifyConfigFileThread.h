@@ -13,12 +13,16 @@
 /// the file as it was, so that a later write keeps every key that the file holds. The caller is not told. Only a lock
 /// file that cannot be made, or a folder that cannot be written, fails a write at once.
 ///
-/// No write waits for another writer of the file, as another process: while that writer holds the file's lock, the
-/// change is kept, and the writer's thread tries again every 20 ms, saving all that is kept for the file in one save,
-/// in the order asked, before any later write of that file. Writes of other files go on meanwhile. A lock file that
-/// names this process is left over from a save that a fault cut, as a disk that went, since the process saves one file
-/// at a time: it is taken away at once. So are the copies that such a save left beside its file, once a save of that
-/// folder takes its lock again.
+/// A queued write never holds up the writer's thread for another writer of the file, as another process: while that
+/// writer holds the file's lock, the change is held, and the writer's thread tries again every 20 ms, saving all that
+/// is held for the file in one save, in the order asked, before any later write of that file. Writes of other files
+/// go on meanwhile. A write made at once waits for that lock itself, kLockWaitMs at most (see writeConfigValuesNow).
+///
+/// Every save takes the lock that Qt's settings take, `<name>.lock`, so that a settings object of the host that writes
+/// the same file waits for it, and it for that one. A lock file is taken away only where nobody can hold it: one that
+/// a save of this process could not remove, as when a fault cut it, which the process keeps open to know it again; or
+/// a stale one, whose process is gone, under the file system's lock that every taker of a stale lock takes first.
+/// The copies that a cut save left beside its file are removed once a save of that folder takes its lock again.
 ///
 /// The writer never makes an account's folder (see AccountFolder). While the folder of an opened account is gone, or
 /// another folder is at its path, a write into it fails and is logged. A write into the folder of an account that a
@@ -34,11 +38,13 @@ class CModifyConfigFile : public QObject
 public:
     static constexpr int kNativeFormat = 0;
     static constexpr int kIniFormat = 1;
+    /// How long a write made at once, or the writer's end, waits for another writer's lock: 5 seconds.
+    static constexpr int kLockWaitMs = 5000;
 
     CModifyConfigFile();
     /// Carries out the writes that are still queued, while there is an application object to deliver them; without
-    /// one they are dropped. Then saves the changes kept for another writer's lock as soon as it is free, waiting 5
-    /// seconds at most without holding up another thread's save; those still kept then are told in one ERROR line.
+    /// one they are dropped. Then saves the changes held for another writer's lock as soon as it is free, waiting
+    /// kLockWaitMs at most without holding up another thread's save; those still held then are told in one ERROR line.
     ~CModifyConfigFile() override;
 
     /// The first writer that the context has held, for as long as it exists; null while there is none.
@@ -49,10 +55,16 @@ public:
     void changeConfigValues(const QString& file, const QMap<QString, QVariant>& values, int format);
     /// The name of a group removes the whole group. The empty key removes nothing, and is logged at WARN.
     void removeConfigKey(const QString& file, const QString& key, int format);
-    /// Writes on the calling thread, without regard to the queue. While another writer holds the file's lock the
-    /// change is kept, behind those of the file kept before it, and the call returns: the writer's thread saves it once
-    /// the lock is free.
+    /// Writes on the calling thread, without regard to the queue, and returns once the values are in the file, or an
+    /// ERROR line has told why not. The changes of the file that another writer's lock held go in first, in the same
+    /// save. It waits for that lock in steps of 10 ms, kLockWaitMs at most, taking the process's saving turn only for
+    /// each try, so that other saves go on between them. A lock whose process is gone is taken at once; a lock file
+    /// that cannot be made, or a folder that cannot be written, fails it at once. Into the folder of an account that
+    /// no opener has opened yet, the values are kept for the opener, as a queued write's are.
     void writeConfigValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format);
+    /// The same, with or without a writer: the library's own writes that are due at once go through it, so that every
+    /// save of the process takes its turn.
+    static void saveValuesNow(const QString& file, const QMap<QString, QVariant>& values, int format);
 
     /// Has the writes kept for an account folder carried out on the writer's thread, by those that may now. Told by
     /// AccountFolder once an opener has opened a folder; any thread.

@@ -172,8 +172,10 @@ private:
 
         config.defaultFileRecFolder = config.envFilesFolder + '/' + config.accountId + "/fileRec";
         config.transFilePath = config.defaultFileRecFolder;
-        if (chosen && AccountFolder::mayWrite(m_file.fileName(), "UserConfig::loadUserSettings"))
-            m_file.setValue(key, config.transFilePath);
+        // At once, and as every settings save of the process: through the writer, which keeps the folder's rules.
+        if (chosen)
+            CModifyConfigFile::saveValuesNow(m_file.fileName(), {{key, config.transFilePath}},
+                                             CModifyConfigFile::kIniFormat);
     }
 
     QString privacySetting(const QString& key)

@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "context/ModifyConfigFileThread.h"
 #include "context/UserConfig.h"
+#include "db/DB.h"
 #include "platform/Settings.h"
 #include "support/AccountFixture.h"
 #include "support/ContextFixture.h"
@@ -15,12 +16,14 @@
 #include <QProcess>
 #include <QSemaphore>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <linux/capability.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
@@ -41,6 +44,8 @@ constexpr int kLongerThanAnySaveMs = 10'000;
 constexpr int kLongerThanAnyOtherWritersSaveMs = 700;
 /// Far more than a few hundred saves take, one after the other, far less than a lock takes to grow stale.
 constexpr int kLongerThanAllSavesMs = 25'000;
+/// How long a thread that takes and frees a settings file's lock again and again pauses after each take.
+constexpr unsigned long kLockerPauseUs = 300;
 
 /// Drops, for the calling thread only, root's right to write and search where the permissions forbid it.
 void writeAsAUser()
@@ -54,6 +59,63 @@ void writeAsAUser()
     if (syscall(SYS_capset, &header, rights) != 0)
         qFatal("capset: %s", std::strerror(errno));
 }
+
+/// Another process that holds the lock that Qt's settings take on a file, from when the object is made until the time
+/// is over, or the process is killed.
+class OtherWritersLock
+{
+public:
+    OtherWritersLock(const QString& path, int milliseconds)
+    {
+        m_holder.start(HOLD_SETTINGS_LOCK, {path, QString::number(milliseconds)});
+        while (!m_holder.canReadLine() && m_holder.waitForReadyRead(kLongerThanAnySaveMs)) {
+        }
+        m_isHeld = m_holder.readLine().trimmed() == "held";
+    }
+    ~OtherWritersLock() { kill(); }
+    Q_DISABLE_COPY_MOVE(OtherWritersLock)
+
+    bool isHeld() const { return m_isHeld; }
+    /// Ends the process at once, as a crash does: its lock file stays, naming a process that is gone.
+    void kill()
+    {
+        m_holder.kill();
+        m_holder.waitForFinished();
+    }
+
+private:
+    QProcess m_holder;
+    bool m_isHeld = false;
+};
+
+/// The warnings that Qt gives about its lock files while the object lives, in every thread.
+class LockFileWarnings
+{
+public:
+    LockFileWarnings() { previous = qInstallMessageHandler(&take); }
+    ~LockFileWarnings() { qInstallMessageHandler(previous); }
+    Q_DISABLE_COPY_MOVE(LockFileWarnings)
+
+    QStringList taken() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return warnings;
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains("lock file", Qt::CaseInsensitive) || message.contains("setNativeLocks")) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            warnings.append(message);
+        }
+        previous(type, context, message);
+    }
+
+    static inline QtMessageHandler previous = nullptr;
+    static inline std::mutex mutex;
+    static inline QStringList warnings;
+};
 
 class SettingsWriter : public ContextFixture
 {
@@ -159,7 +221,7 @@ TEST_F(SettingsWriter, SaveWhereNothingCanBeMadeIsLoggedAndChangesNothing)
     EXPECT_EQ(QDir(homePath("locked")).entryList(QDir::Files), QStringList("newConfig.ini"));
 }
 
-TEST_F(SettingsWriter, AChangeThatAnotherWritersLockKeepsOutWaitsForItInOrderAndHoldsUpNoOtherFile)
+TEST_F(SettingsWriter, AQueuedChangeThatAnotherWritersLockKeepsOutWaitsForItInOrderAndHoldsUpNoOtherFile)
 {
     writeFile(file, "[g]\nk=0\n");
     const QString other = homePath("other.ini");
@@ -168,10 +230,7 @@ TEST_F(SettingsWriter, AChangeThatAnotherWritersLockKeepsOutWaitsForItInOrderAnd
     QLockFile lock(file + ".lock");
     ASSERT_TRUE(lock.lock());
 
-    QElapsedTimer timer;
-    timer.start();
-    CommonFun::changeConfigValuesNow(file, {{"/g/k", 1}, {"/g/now", 1}}, kIni);
-    EXPECT_LT(timer.elapsed(), kWellUnderASecondMs);
+    CommonFun::changeConfigValues(file, {{"/g/k", 1}, {"/g/now", 1}}, kIni);
     CommonFun::changeConfigValue(file, "/g/k", 2, kIni);
     CommonFun::removeConfigKey(file, "/g/now", kIni);
     CommonFun::changeConfigValue(other, "/g/k", 3, kIni);
@@ -191,6 +250,153 @@ TEST_F(SettingsWriter, AChangeThatAnotherWritersLockKeepsOutWaitsForItInOrderAnd
     EXPECT_EQ(QDir::home().entryList({"*.ini*"}, QDir::Files), QStringList({"other.ini", "settings.ini"}));
 }
 
+TEST_F(SettingsWriter, AnImmediateWriteBehindAnotherProcesssLockIsInTheFileWhenItReturns)
+{
+    constexpr int kHeldMs = 1000;
+    writeFile(file, "[g]\nk=0\n");
+    {
+        const OtherWritersLock lock(file, kHeldMs);
+        ASSERT_TRUE(lock.isHeld());
+        // A change queued before it, held for that lock, goes in first.
+        CommonFun::changeConfigValues(file, {{"/g/k", "queued"}, {"/g/queued", 1}}, kIni);
+        ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
+        CommonFun::changeConfigValuesNow(file, {{"/g/k", "now"}}, kIni);
+        EXPECT_EQ(readFile(file), "[g]\nk=now\nqueued=1\n");
+    }
+    {
+        // A host that ends at once after it, as with exit, finds it in the file.
+        const QString exited = homePath("exited.ini");
+        const OtherWritersLock lock(exited, kHeldMs);
+        ASSERT_TRUE(lock.isHeld());
+        QProcess saver;
+        saver.start(SAVE_SETTINGS_ONCE, {exited, "saver.log", "then-exit"});
+        ASSERT_TRUE(saver.waitForFinished(kLongerThanAnySaveMs));
+        EXPECT_EQ(saver.exitCode(), EXIT_SUCCESS) << saver.readAllStandardError().toStdString();
+        EXPECT_EQ(readFile(exited), "[saved]\nnow=1\n");
+        EXPECT_THAT(QString::fromUtf8(readFile(homePath("saver.log"))).split('\n').filter("[ERROR]"), IsEmpty());
+    }
+    {
+        // One whose process is gone is taken at once.
+        OtherWritersLock lock(file, kLongerThanAnySaveMs);
+        ASSERT_TRUE(lock.isHeld());
+        lock.kill();
+        ASSERT_TRUE(QFileInfo::exists(file + ".lock"));
+        QElapsedTimer timer;
+        timer.start();
+        CommonFun::changeConfigValuesNow(file, {{"/g/after", 1}}, kIni);
+        EXPECT_LT(timer.elapsed(), kWellUnderASecondMs);
+        EXPECT_EQ(readFile(file), "[g]\nafter=1\nk=now\nqueued=1\n");
+    }
+    EXPECT_THAT(logLines().filter("[ERROR]"), IsEmpty());
+    EXPECT_EQ(QDir::home().entryList({"*.ini*"}, QDir::Files), QStringList({"exited.ini", "settings.ini"}));
+}
+
+TEST_F(SettingsWriter, AnImmediateWriteGivesUpOnALockHeldPastItsBoundAndTellsItHoldingUpNoOtherFile)
+{
+    constexpr int kLongerThanTheBoundMs = CModifyConfigFile::kLockWaitMs + kLongerThanAnySaveMs;
+    writeFile(file, "[g]\nk=0\n");
+    const QString other = homePath("other.ini");
+    OtherWritersLock lock(file, kLongerThanTheBoundMs);
+    ASSERT_TRUE(lock.isHeld());
+    std::atomic<bool> hasReturned{false};
+    qint64 elapsed = 0;
+    std::thread waiting([&] {
+        QElapsedTimer timer;
+        timer.start();
+        CommonFun::changeConfigValuesNow(file, {{"/g/k", 1}}, kIni);
+        elapsed = timer.elapsed();
+        hasReturned = true;
+    });
+    // Other files are saved while it waits, queued or at once.
+    CommonFun::changeConfigValue(other, "/g/queued", 1, kIni);
+    CommonFun::changeConfigValuesNow(other, {{"/g/now", 2}}, kIni);
+    ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
+    EXPECT_EQ(readFile(other), "[g]\nnow=2\nqueued=1\n");
+    EXPECT_FALSE(hasReturned);
+    waiting.join();
+    lock.kill();
+
+    EXPECT_GE(elapsed, CModifyConfigFile::kLockWaitMs);
+    EXPECT_EQ(readFile(file), "[g]\nk=0\n");
+    EXPECT_THAT(logLines().filter("[ERROR]"),
+                ElementsAre(AllOf(Holds(file + " are not saved"), Holds("another writer held its lock past 5000 ms"),
+                                  Holds("the file is left as it was"))));
+}
+
+TEST_F(SettingsWriter, AHostsOwnSettingsAndAnotherProcessBesideTheWriterKeepEveryKeyAndLoseNoLock)
+{
+    constexpr int kRounds = 8;
+    constexpr int kKeysEach = 60;
+    constexpr int kHostKeys = 20; // Each waits for the lock as Qt's settings do, 100 ms and more at a time.
+    const LockFileWarnings warnings;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(QString("round %1").arg(round).toStdString());
+        const QString path = homePath(QString("account%1/newConfig.ini").arg(round));
+        QDir().mkpath(QFileInfo(path).path());
+
+        QProcess other;
+        other.start(SAVE_SETTINGS_TOGETHER, {path, QString("other%1").arg(round), QString::number(kKeysEach)});
+        while (!other.canReadLine() && other.waitForReadyRead(kLongerThanAnySaveMs)) {
+        }
+        ASSERT_EQ(other.readLine().trimmed(), "ready");
+        // The host's own settings object, on a thread of its own, which writes the file as the account loader did;
+        // and another thread that takes and frees the file's lock as such an object's save does, again and again.
+        QSemaphore started;
+        std::atomic<bool> isWriting{true};
+        std::thread host([&] {
+            started.release();
+            for (int number = 0; number < kHostKeys; ++number)
+                platform::IniFile(path).setValue("host/" + QString::number(number), number);
+        });
+        std::thread locker([&] {
+            started.release();
+            while (isWriting) {
+                QLockFile lock(path + ".lock");
+                if (lock.lock())
+                    lock.unlock();
+                QThread::usleep(kLockerPauseUs);
+            }
+        });
+        started.acquire(2);
+        other.write("go\n");
+        other.waitForBytesWritten(kLongerThanAnySaveMs);
+        for (int number = 0; number < kKeysEach; ++number) {
+            const QString key = "/writer/" + QString::number(number);
+            if (number % 2)
+                CommonFun::changeConfigValuesNow(path, {{key, number}}, kIni);
+            else
+                CommonFun::changeConfigValue(path, key, number, kIni);
+        }
+        host.join();
+        const bool isDone = awaitSettingsWritesFor(kLongerThanAllSavesMs);
+        const bool hasEnded = other.waitForFinished(kLongerThanAllSavesMs);
+        isWriting = false;
+        locker.join();
+        if (!hasEnded)
+            other.kill();
+        ASSERT_TRUE(isDone && hasEnded);
+        EXPECT_FALSE(other.readAllStandardError().contains("lock file"));
+
+        // Changes still held for the lock are saved once it frees: the writer's retries come within some 20 ms.
+        QStringList missing;
+        const QDeadlineTimer deadline(kLongerThanAnySaveMs);
+        do {
+            missing.clear();
+            const platform::IniFile written(path);
+            for (const QString& writer : {QString("host"), QString("writer"), QString("other%1").arg(round)}) {
+                for (int number = 0; number < (writer == "host" ? kHostKeys : kKeysEach); ++number) {
+                    const QString key = writer + '/' + QString::number(number);
+                    if (written.value(key).toString() != QString::number(number))
+                        missing.append(key);
+                }
+            }
+        } while (!missing.isEmpty() && !deadline.hasExpired() && (QThread::msleep(20), true));
+        EXPECT_THAT(missing, IsEmpty()) << missing.size() << " keys are lost";
+    }
+    EXPECT_THAT(warnings.taken(), IsEmpty());
+    EXPECT_THAT(logLines().filter("[ERROR]"), IsEmpty());
+}
+
 TEST_F(SettingsWriter, ChangesThatWaitForALockAreSavedAsTheWriterGoesIfItIsFreedSoonElseTold)
 {
     const QString freed = homePath("freed.ini");
@@ -199,7 +405,7 @@ TEST_F(SettingsWriter, ChangesThatWaitForALockAreSavedAsTheWriterGoesIfItIsFreed
     QLockFile heldLock(held + ".lock");
     ASSERT_TRUE(freedLock.lock() && heldLock.lock());
     CommonFun::changeConfigValue(freed, "/g/k", 1, kIni);
-    CommonFun::changeConfigValuesNow(held, {{"/g/k", 2}}, kIni);
+    CommonFun::changeConfigValue(held, "/g/k", 2, kIni);
     ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
 
     QSemaphore releasing;
@@ -508,4 +714,34 @@ TEST_F(NewAccountSettings, TheFirstSaveWaitsForTheOpenersToMakeTheFolderAndIsTol
     EXPECT_FALSE(QFileInfo::exists(accountFolder("never")));
     EXPECT_THAT(takeErrors(), ElementsAre(AllOf(Holds(accountFolder("never") + "/newConfig.ini are not saved"),
                                                 Holds("no sign-in has opened"))));
+}
+
+TEST_F(NewAccountSettings, AChangeHeldForAnotherWritersLockKeepsTheFolderRuleWhenTheFolderGoesAndTheAccountSignsInAgain)
+{
+    openAccount("back");
+    const QString path = UserConfig::instance()->newConfigPath;
+    awaitSettingsWrites();
+    QLockFile lock(path + ".lock");
+    ASSERT_TRUE(lock.lock());
+    CommonFun::changeConfigValue(path, "/host/held", 1, kIni);
+    awaitSettingsWrites();
+
+    // The writer's thread waits meanwhile, so that the change stays held until the account signs in again.
+    const auto gate = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        CModifyConfigFile::instance(), [gate] { gate->acquire(); }, Qt::QueuedConnection);
+    lock.unlock();
+    DB::closeAllDB();
+    ASSERT_TRUE(QDir(accountFolder("back")).removeRecursively());
+    signIn("back");
+    CommonFun::changeConfigValue(path, "/host/later", 2, kIni);
+    gate->release();
+    awaitSettingsWrites();
+    EXPECT_FALSE(QFileInfo::exists(accountFolder("back")));
+
+    openAccount("back");
+    awaitSettingsWrites();
+    const QString written = readFile(path);
+    EXPECT_TRUE(written.contains("[host]\nheld=1\nlater=2\n")) << written;
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
