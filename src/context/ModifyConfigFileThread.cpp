@@ -753,14 +753,15 @@ void CModifyConfigFile::slot_changeConfigValue(const QString& file, const QStrin
 
 void CModifyConfigFile::carryOutKeptSaves()
 {
-    // Always: a save that is being kept at this moment is in the list once the turn is taken.
+    // Always: a save that is being kept at this moment is in the list once the turn is taken. The call captures
+    // nothing, so that the writer's thread reads nothing of the call object that this thread lets go of.
     if (CModifyConfigFile* const writer = instance())
         QMetaObject::invokeMethod(
             writer,
-            [writer] {
+            [] {
                 const std::lock_guard<RankedMutex> turn(savingTurn);
                 saveKept();
-                planRetry(writer);
+                planRetry(instance());
             },
             Qt::QueuedConnection);
 }
