@@ -562,16 +562,13 @@ DatabaseFile::Seeds DatabaseFile::makeTablesUnseeded(const std::function<void()>
     TablesBatch* const outer = std::exchange(tablesBatch, &batch);
     const auto leave = qScopeGuard([outer] { tablesBatch = outer; });
 
-    // A file that has left its path is the road that mends the files' to make anew, which makes its tables then.
-    if (!movedPath().isEmpty()) {
-        markTablesMissing();
-        return {};
-    }
     const QSqlDatabase db = connection();
-    // A file that cannot be read, or that SQLite opened read-only, takes no batch: each table that it lacks is told as
-    // one that cannot be made, as its statements fail, and the file is set up again once it is put right.
+    // A file that cannot be read, that SQLite opened read-only or that has left its path takes no batch: its
+    // statements fail each by itself, as before any batch, a write to a file that has left its path notes the fault
+    // for the road that mends the files, each table that it lacks is told as one that cannot be made, and the file is
+    // set up again once it is put right.
     std::optional<sql::Transaction> tables;
-    if (loadSchema() && !sql::isReadOnly(db.driver())) {
+    if (movedPath().isEmpty() && loadSchema() && !sql::isReadOnly(db.driver())) {
         tables.emplace(db);
         // Read again under the write lock. A batch that could not begin runs makeTables too: each statement fails at
         // once, as told already, and the tables that it would make are noted missing.
