@@ -581,8 +581,6 @@ void saveKept()
     keptSaves = stillKept + keptSaves;
 }
 
-void retryHeld(CModifyConfigFile* writer);
-
 /// Has the writer's thread try the held changes again soon, once for all. In the turn. Without a writer they wait
 /// for the next save.
 void planRetry(CModifyConfigFile* writer)
@@ -591,17 +589,7 @@ void planRetry(CModifyConfigFile* writer)
         return;
     isRetryPlanned = true;
     // The timer is started on the writer's thread, which the caller of an immediate write may not be.
-    QMetaObject::invokeMethod(
-        writer, [writer] { QTimer::singleShot(kRetryMs, writer, [writer] { retryHeld(writer); }); },
-        Qt::QueuedConnection);
-}
-
-void retryHeld(CModifyConfigFile* writer)
-{
-    const std::lock_guard<RankedMutex> turn(savingTurn);
-    isRetryPlanned = false;
-    saveHeld();
-    planRetry(writer);
+    QMetaObject::invokeMethod(writer, "planRetryHere", Qt::QueuedConnection);
 }
 
 /// A queued save, on the writer's thread: another writer's lock holds it for a later try.
@@ -701,8 +689,7 @@ CModifyConfigFile::~CModifyConfigFile()
     // write queued. Without one, none ever made or already gone, nothing queued can be written any more, so the thread
     // is stopped at once; and so it is if the application goes while its last writes wait.
     if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            this, [this] { m_thread.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "quitHere", Qt::QueuedConnection);
     else
         m_thread.quit();
     while (!m_thread.wait(kApplicationCheckMs)) {
@@ -753,17 +740,34 @@ void CModifyConfigFile::slot_changeConfigValue(const QString& file, const QStrin
 
 void CModifyConfigFile::carryOutKeptSaves()
 {
-    // Always: a save that is being kept at this moment is in the list once the turn is taken. The call captures
-    // nothing, so that the writer's thread reads nothing of the call object that this thread lets go of.
+    // Always: a save that is being kept at this moment is in the list once the turn is taken.
     if (CModifyConfigFile* const writer = instance())
-        QMetaObject::invokeMethod(
-            writer,
-            [] {
-                const std::lock_guard<RankedMutex> turn(savingTurn);
-                saveKept();
-                planRetry(instance());
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(writer, "carryOutKeptSavesHere", Qt::QueuedConnection);
+}
+
+void CModifyConfigFile::carryOutKeptSavesHere()
+{
+    const std::lock_guard<RankedMutex> turn(savingTurn);
+    saveKept();
+    planRetry(this);
+}
+
+void CModifyConfigFile::planRetryHere()
+{
+    QTimer::singleShot(kRetryMs, this, &CModifyConfigFile::retryHeldHere);
+}
+
+void CModifyConfigFile::retryHeldHere()
+{
+    const std::lock_guard<RankedMutex> turn(savingTurn);
+    isRetryPlanned = false;
+    saveHeld();
+    planRetry(this);
+}
+
+void CModifyConfigFile::quitHere()
+{
+    m_thread.quit();
 }
 
 void CModifyConfigFile::slot_changeConfigValues(const QString& file, const QMap<QString, QVariant>& values, int format)

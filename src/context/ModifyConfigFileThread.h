@@ -81,5 +81,16 @@ public slots:
     void slot_removeConfigKey(const QString& file, const QString& key, int format);
 
 private:
+    // Posted to the writer's thread by name, so that the call carries nothing that the posting thread lets go of
+    // while the writer's thread reads it: the writer is the event's receiver.
+    /// Starts the timer of the next retry of the held changes.
+    Q_INVOKABLE void planRetryHere();
+    /// Tries the held changes again.
+    Q_INVOKABLE void retryHeldHere();
+    /// Carries out the kept saves whose account folder is open now.
+    Q_INVOKABLE void carryOutKeptSavesHere();
+    /// Ends the writer's thread.
+    Q_INVOKABLE void quitHere();
+
     QThread m_thread;
 };

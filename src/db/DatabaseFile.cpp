@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QThread>
 
@@ -110,6 +111,23 @@ private:
 };
 
 thread_local ThisThreadsConnections thisThreadsConnections;
+
+/// The making of a file's tables in one commit that this thread is in: what waits for that commit.
+struct TablesBatch
+{
+    const DatabaseFile* file;
+    std::vector<std::function<void()>> seeds; ///< In the order in which their tables were made.
+    QStringList found;                        ///< The tables that ensure found there or made, but for those missing.
+    QStringList made;                         ///< Those that it made, which are there only once the batch commits.
+};
+
+thread_local TablesBatch* tablesBatch = nullptr;
+
+/// The batch of the file, when this thread makes its tables; otherwise null.
+TablesBatch* tablesBatchOf(const DatabaseFile* file)
+{
+    return tablesBatch && tablesBatch->file == file ? tablesBatch : nullptr;
+}
 
 } // namespace
 
@@ -435,7 +453,12 @@ bool DatabaseFile::reopenIn(const QString& folder, void (*makeTables)(), quint64
     take(opened);
     // The other connections on the file that was there open again at their next use, on their own thread.
     noteFilesReopened();
-    makeTables();
+    // The other files' statements wait for the tables' one commit, and no longer: the seeds write through the pooled
+    // connections, beside them, and a thread that finds the file now finds every table in it.
+    const Seeds seeds = makeTablesUnseeded(makeTables);
+    idle.reset();
+    for (const std::function<void()>& seed : seeds)
+        seed();
     return true;
 }
 
@@ -490,16 +513,89 @@ bool DatabaseFile::hasIndex(const QString& table, const QString& suffix)
                        table, table + suffix);
 }
 
-void DatabaseFile::setUp(void (*makeTables)())
+void DatabaseFile::setUp(void (*makeTables)(), Commit commit)
 {
     const std::lock_guard<RankedMutex> lock(settingUp());
     m_makeTables = makeTables;
+    m_commit = commit;
     m_isMissingTables = false;
     {
         const std::lock_guard<RankedMutex> fileLock(m_mutex);
         m_missingTables.clear();
     }
+    runSetUp();
+}
+
+void DatabaseFile::runSetUp()
+{
+    void (*const makeTables)() = m_makeTables;
+    if (m_commit == Commit::ItsOwn)
+        makeTables();
+    else
+        makeTablesInOneCommit(makeTables);
+}
+
+void DatabaseFile::makeTablesInOneCommit(const std::function<void()>& makeTables)
+{
+    for (const std::function<void()>& seed : makeTablesUnseeded(makeTables))
+        seed();
+}
+
+DatabaseFile::Seeds DatabaseFile::makeTablesUnseeded(const std::function<void()>& makeTables)
+{
+    TablesBatch batch{this, {}, {}, {}};
+    TablesBatch* const outer = std::exchange(tablesBatch, &batch);
+    const auto leave = qScopeGuard([outer] { tablesBatch = outer; });
+
+    // A file that has left its path is the road that mends the files' to make anew, which makes its tables then.
+    if (!movedPath().isEmpty()) {
+        markTablesMissing();
+        return {};
+    }
+    const QSqlDatabase db = connection();
+    // A file that cannot be read, or that SQLite opened read-only, takes no batch: each table that it lacks is told as
+    // one that cannot be made, as its statements fail, and the file is set up again once it is put right.
+    std::optional<sql::Transaction> tables;
+    if (loadSchema() && !sql::isReadOnly(db.driver())) {
+        tables.emplace(db);
+        // Read again under the write lock. A batch that could not begin runs makeTables too: each statement fails at
+        // once, as told already, and the tables that it would make are noted missing.
+        loadSchema();
+    }
     makeTables();
+    if (!tables)
+        return std::move(batch.seeds);
+    const sql::Result committed = tables->commitUntold();
+    if (tables->isStored()) {
+        const std::lock_guard<RankedMutex> lock(m_mutex);
+        for (const QString& table : batch.found)
+            m_missingTables.remove(table);
+        return std::move(batch.seeds);
+    }
+    // Nothing of it is stored: told as the first table that it made, once, as a table that cannot be made is.
+    if (batch.made.isEmpty()) {
+        committed.orLog("sql::Transaction::commit(),ERROR:提交事务失败");
+    } else {
+        bool isNew = false;
+        {
+            const std::lock_guard<RankedMutex> lock(m_mutex);
+            isNew = !m_missingTables.contains(batch.made.first());
+            for (const QString& table : batch.made)
+                m_missingTables.insert(table);
+        }
+        if (isNew)
+            committed.orLog("DatabaseFile::ensure(),ERROR:建表失败.table=" + batch.made.first());
+    }
+    markTablesMissing();
+    return {};
+}
+
+void DatabaseFile::seedOnceStored(std::function<void()> seed)
+{
+    if (tablesBatch)
+        tablesBatch->seeds.push_back(std::move(seed));
+    else
+        seed();
 }
 
 void DatabaseFile::markTablesMissing()
@@ -519,16 +615,14 @@ void DatabaseFile::makeMissingTables()
     isAnyFileMissingTables = false;
     for (int row = 0; row < kFileKindCount; ++row) {
         DatabaseFile* const file = &at(row);
-        void (*const makeTables)() = file->m_makeTables;
-        if (!file->m_isMissingTables.exchange(false) || !makeTables || !file->isOpen())
+        if (!file->m_isMissingTables.exchange(false) || !file->m_makeTables || !file->isOpen())
             continue; // A file that was closed is set up at its next open.
         // A thread bound to a request of another account does not reach this file: it stays due.
         if (!file->connection().isOpen()) {
             file->markTablesMissing();
             continue;
         }
-        file->loadSchema();
-        makeTables();
+        file->runSetUp();
     }
 }
 
@@ -559,6 +653,12 @@ bool DatabaseFile::isMissing(const QString& table) const
 DatabaseFile::Found DatabaseFile::found(const QString& table, Found how)
 {
     // Made inside a transaction, it is there only once that commits.
+    if (TablesBatch* const batch = tablesBatchOf(this)) {
+        batch->found.append(table);
+        if (how == Found::Absent)
+            batch->made.append(table);
+        return how;
+    }
     if (sql::Transaction::isOpenOn(connection()))
         return how;
     const std::lock_guard<RankedMutex> lock(m_mutex);
@@ -578,6 +678,11 @@ void DatabaseFile::noteMissing(const QString& table, const sql::Result& failure,
     // A statement on a file that is not open has said so, and there is nothing to make again.
     if (!connection().isOpen())
         return;
+    // Found or made before in the same batch, it is not there after all: its nested transaction did not commit.
+    if (TablesBatch* const batch = tablesBatchOf(this)) {
+        batch->found.removeAll(table);
+        batch->made.removeAll(table);
+    }
     bool isNew = false;
     {
         const std::lock_guard<RankedMutex> lock(m_mutex);

@@ -10,6 +10,8 @@
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
 class GlobalData;
 
@@ -111,7 +113,9 @@ public:
     void closeConnectionsOn(const QString& path);
 
     /// Opens the file again in its folder, which exists, and makes its tables, on the road that mends the files: made
-    /// anew where the file is missing, never the folder. No statement of another thread runs meanwhile, and no set-up.
+    /// anew where the file is missing, never the folder. No statement of another thread runs while a file made anew is
+    /// put in place and its tables are made, in one commit (makeTablesInOneCommit); the seeds of its tables are written
+    /// after that wait, still before any other set-up.
     /// False when the path does not open, as when a folder or a link that leads nowhere lies there: then the file is
     /// closed and awaits its path in that account period (awaitedFolder), which an upkeep tries again once the
     /// interval has passed, and the connection getters hand out no connection to it meanwhile (sql::noteRefusedAt).
@@ -140,9 +144,25 @@ public:
     // set-up runs again before the next connection to the file is handed out, until every table is there: a passing
     // fault costs only the statements that ran while it lasted.
 
+    /// How a set-up's makeTables is committed.
+    enum class Commit {
+        One,    ///< The set-up runs it in one commit for the file (makeTablesInOneCommit).
+        ItsOwn, ///< It calls makeTablesInOneCommit itself, as a take-over must that attaches another file before that.
+    };
     /// Runs makeTables, which makes or upgrades the file's tables, and keeps it to run again while a table is missing.
     /// No other thread sets up a file meanwhile.
-    void setUp(void (*makeTables)());
+    void setUp(void (*makeTables)(), Commit commit = Commit::One);
+    /// Runs makeTables, which makes the file's tables and indexes and adds the columns that older tables lack, in one
+    /// transaction on the file's connection: one commit for the file, which syncs its journal, the file and its folder
+    /// once, where a commit for each table syncs them for each. The tables that the file has are read inside it, under
+    /// the file's write lock, so no other process makes one between the reading and the making. Then the seeds that
+    /// makeTables deferred (seedOnceStored) are written, in their order. When the transaction cannot begin or commit,
+    /// nothing of it is stored: the transaction tells why, and the set-up runs again before the next connection to the
+    /// file is handed out.
+    void makeTablesInOneCommit(const std::function<void()>& makeTables);
+    /// Writes the seed of a table just made: inside makeTablesInOneCommit on this thread, once its commit has stored
+    /// the tables, since a seed writes through another connection, which would wait for that batch; otherwise at once.
+    static void seedOnceStored(std::function<void()> seed);
     /// Has the set-up run again, as after a table that could not be made, such as when it was made in a transaction
     /// that did not commit. Its cause is logged already.
     void markTablesMissing();
@@ -166,6 +186,7 @@ public:
     void fillNulls(const QString& table, const QString& column, const QVariant& value);
 
 private:
+    using Seeds = std::vector<std::function<void()>>;
     using Getter = QSqlDatabase* (GlobalData::*)() const;
     using Setter = void (GlobalData::*)(QSqlDatabase*);
 
@@ -176,6 +197,10 @@ private:
     QMap<QString, QString> schema() const;
     bool isOpen() const;
     Found found(const QString& table, Found how);
+    /// makeTablesInOneCommit without writing the seeds, which it answers, in their order: none when nothing was stored.
+    Seeds makeTablesUnseeded(const std::function<void()>& makeTables);
+    /// The set-up's makeTables, committed as it was set up to be.
+    void runSetUp();
     /// Makes the opened connection the main one. Call it in the opening turn, with the file closed.
     bool take(const QSqlDatabase& opened);
     /// This thread's connection of the name among the others, opened at the path unless it is open there; one
@@ -212,6 +237,7 @@ private:
     quint64 m_awaitedInPeriod VELMORA_GUARDED_BY(m_mutex) = 0;
     bool m_isItsPathAwaited VELMORA_GUARDED_BY(m_mutex) = false; ///< Its folder is there, the path did not open.
     std::atomic<void (*)()> m_makeTables{nullptr};               ///< Set in the set-up, read by later set-ups.
+    std::atomic<Commit> m_commit{Commit::One};                   ///< How m_makeTables is committed.
     QSet<QString> m_missingTables VELMORA_GUARDED_BY(m_mutex);   ///< Each logged once, when it went missing.
     std::atomic<bool> m_isMissingTables{false};                  ///< Its set-up is due again.
 };

@@ -568,7 +568,8 @@ TEST_F(SettingsWriter, ASaveThatCannotReadTheFileWholeFailsAndLeavesIt)
     const QByteArray saved = held + "\n[saved]\nnow=1\n";
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", FAILING_READ);
+    // Beside what is preloaded already, as the shim that lets ThreadSanitizer see Qt's locks.
+    environment.insert("LD_PRELOAD", QStringList{environment.value("LD_PRELOAD"), FAILING_READ}.join(' ').trimmed());
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     environment.insert("VELMORA_FAILING_READ_PATH", path);
     int failedSaves = 0;

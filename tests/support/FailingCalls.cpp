@@ -20,7 +20,9 @@ long ChildRun::number(const QString& name) const
 ChildRun runUnder(const Failure& failure, const QString& program, const QStringList& arguments, const QString& logPath)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", FAILING_CALLS_SHIM);
+    // Beside what is preloaded already, as the shim that lets ThreadSanitizer see Qt's locks.
+    environment.insert("LD_PRELOAD",
+                       QStringList{environment.value("LD_PRELOAD"), FAILING_CALLS_SHIM}.join(' ').trimmed());
     // The sanitizers' runtime would otherwise insist on coming first.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     environment.insert("VELMORA_FAIL_CALL", failure.call);

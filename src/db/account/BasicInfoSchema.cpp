@@ -1,6 +1,7 @@
 #include "db/DB.h"
 
-// Not one transaction: three of the seeds write through another connection.
+// In one commit, that of the set-up that runs it (DatabaseFile::makeTablesInOneCommit); the seeds, which write through
+// other connections, come after it.
 void DB::createTable()
 {
     createLoginInfoTable();

@@ -39,7 +39,7 @@ void DB::createDeletedFriendNewTable()
 void DB::createLastTimeTable()
 {
     if (file().ensure(kLastTime) == DatabaseFile::Found::Absent)
-        seedSessionListTime();
+        DatabaseFile::seedOnceStored(seedSessionListTime);
 }
 
 void DB::createLocalFriendNewTable()
@@ -101,13 +101,13 @@ void DB::createUncloseSessionTables()
 void DB::createCloudImgVersionTable()
 {
     if (file().ensure({"cloudimgversion", kVersionColumns}) == DatabaseFile::Found::Absent)
-        DBCloudImg::saveCloudImgVersion("");
+        DatabaseFile::seedOnceStored([] { DBCloudImg::saveCloudImgVersion(""); });
 }
 
 void DB::createPromotionImgVersionTable()
 {
     if (file().ensure({"promotionimgversion", kVersionColumns}) == DatabaseFile::Found::Absent)
-        DBCloudImg::savePromotionImgVersion("");
+        DatabaseFile::seedOnceStored([] { DBCloudImg::savePromotionImgVersion(""); });
 }
 
 void DB::createFriendsBlackListTable()
@@ -123,5 +123,5 @@ void DB::createMyConcernJidListTable()
     const Table table{"myconcernjidlist",
                       "uid VARCHAR(100) PRIMARY KEY, version VARCHAR(100), concernjids VARCHAR(1000)"};
     if (file().ensure(table) == DatabaseFile::Found::Absent)
-        DBConcernJidList::saveTimeAndJids(CommonFun::getMyJid(), "0", "");
+        DatabaseFile::seedOnceStored([] { DBConcernJidList::saveTimeAndJids(CommonFun::getMyJid(), "0", ""); });
 }

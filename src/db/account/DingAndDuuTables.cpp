@@ -60,7 +60,7 @@ void DB::createDingMsgTables()
 void DB::createDingMsgLastTimeTable()
 {
     if (file().ensure({"dingmsglasttime", kLastTime.columns}) == DatabaseFile::Found::Absent)
-        DBDingLastTime::saveLastTime(DBLastTime::getLastTime());
+        DatabaseFile::seedOnceStored([] { DBDingLastTime::saveLastTime(DBLastTime::getLastTime()); });
 }
 
 void DuuDBManager::createTable()
@@ -72,7 +72,7 @@ void DuuDBManager::createTable()
 void DuuDBManager::createLastTimeTable()
 {
     if (file().ensure(kLastTime) == DatabaseFile::Found::Absent)
-        seedSessionListTime();
+        DatabaseFile::seedOnceStored(seedSessionListTime);
 }
 
 void DuuDBManager::createDuuMsgTables()

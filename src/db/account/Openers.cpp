@@ -44,9 +44,9 @@ std::optional<QString> accountFolder(const QString& accountId, const QString& ba
     return folder;
 }
 
-/// Makes the tables of a file whose rows older clients kept in basicInfo.db. A new file takes those rows over in the
-/// transaction that makes its tables: a kill or a fault half way leaves it without tables, and so new, and its next
-/// set-up takes them over again.
+/// Makes the tables of a file whose rows older clients kept in basicInfo.db, in one commit. A new file takes those
+/// rows over in the same commit: a kill or a fault half way leaves it without tables, and so new, and its next set-up
+/// takes them over again. The seed of its time stamp comes after the commit, unless the stamp was taken over.
 template <typename Manager, DatabaseFile& (*File)()>
 void makeSplitOffTables()
 {
@@ -56,25 +56,16 @@ void makeSplitOffTables()
     const bool isNew = file.loadSchema() && file.isSchemaEmpty();
     const QString basicInfoPath = DatabaseFile::basicInfo().pathIn(file.openFolder());
     if (!isNew || !QFile::exists(basicInfoPath)) {
-        Manager::createTable();
+        file.makeTablesInOneCommit(&Manager::createTable);
         return;
     }
 
-    {
-        // Attached first, since a transaction refuses it.
-        const BasicInfoSource source(file.connection(), basicInfoPath);
-        sql::Transaction takeOver(file.connection());
+    // Attached first, since a transaction refuses it.
+    const BasicInfoSource source(file.connection(), basicInfoPath);
+    file.makeTablesInOneCommit([&basicInfoPath] {
         Manager::createTable();
         Manager::copyDataFromBasicInfo(basicInfoPath);
-        const sql::Result committed = takeOver.commitUntold();
-        if (!committed && !tableExists(file.connection(), kLastTime.name)) {
-            // Nothing is stored, and the next set-up takes the rows over: told as the table that it looks for.
-            file.noteMissing(kLastTime.name, committed);
-            return;
-        }
-        committed.orLog("copyDataFromBasicInfo(),ERROR:a table was not taken over whole");
-    }
-    seedSessionListTime(); // Unless the stamp was taken over.
+    });
 }
 
 /// Opens a file whose rows older clients kept in basicInfo.db, and takes them over when the file is new.
@@ -95,19 +86,7 @@ void openSplitOffFile(const QString& accountId, const QString& baseFolder)
     }
 
     file.kind().giveNewWorker();
-    file.setUp(&makeSplitOffTables<Manager, File>);
-}
-
-void makeBasicInfoTables()
-{
-    DB::loadTableSchema();
-    DB::createTable();
-}
-
-void makeAgentTables()
-{
-    AgentDBManager::loadTableSchema();
-    AgentDBManager::createTable();
+    file.setUp(&makeSplitOffTables<Manager, File>, DatabaseFile::Commit::ItsOwn);
 }
 
 } // namespace
@@ -158,7 +137,7 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
     } else {
         DBMsgRecord::initOpenMsgDataBase(*folder);
         VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase";
-        file().setUp(&makeBasicInfoTables);
+        file().setUp(&createTable);
         VELMORA_LOG(Info) << " DB::createTable";
     }
     // The statics that the workers need, the database layer's among them, exist now.
@@ -216,7 +195,7 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
         return;
     }
 
-    file().setUp(&makeAgentTables);
+    file().setUp(&createTable);
 }
 
 void DB::closeAllDB()

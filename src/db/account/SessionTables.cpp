@@ -35,9 +35,9 @@ void SessionDBManager::createTable()
 void seedSessionListTime()
 {
     const QSqlDatabase sessions = SessionDBManager::getDatabase();
-    // Inside the take-over of the session rows the seed waits for its commit, which may bring the stamp. Written
-    // through the pooled connection, it would fail behind the take-over's lock. A file that lacks the table seeds it
-    // when its own set-up makes it.
+    // Written through the pooled connection, it would fail behind a transaction of the file's own connection, such as
+    // the set-up that takes the session rows over, which may bring the stamp: the set-up that makes the table seeds it
+    // once its commit has stored it (DatabaseFile::seedOnceStored).
     if (sessions.isOpen() && !sql::Transaction::isOpenOn(sessions) && tableExists(sessions, "last_time") &&
         !sql::exists(sessions, "SELECT 1 FROM last_time WHERE sessionId = 'all_session'"))
         DBLastTime::saveLastTime("");
@@ -46,7 +46,7 @@ void seedSessionListTime()
 void SessionDBManager::createLastTimeTable()
 {
     if (file().ensure(kLastTime) == DatabaseFile::Found::Absent)
-        seedSessionListTime();
+        DatabaseFile::seedOnceStored(seedSessionListTime);
 }
 
 void SessionDBManager::createMessageUnreadSessionTable()

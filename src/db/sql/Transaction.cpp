@@ -109,6 +109,7 @@ Result Transaction::commit()
         return m_outcome;
     }
 
+    m_isStored = true;
     const Result stored = tellFailures();
     end();
     m_turn.reset();

@@ -55,6 +55,10 @@ public:
     /// stops there; its commit tells why.
     bool hasFailed() const;
 
+    /// Whether its commit stored the batch, whatever its statements' own failures; false before a commit, and after a
+    /// commit that failed or that came after the batch had ended.
+    bool isStored() const { return m_isStored; }
+
     /// Whether this thread has a transaction open on the connection, or on any.
     static bool isOpenOn(const QSqlDatabase& db);
     static bool isAnyOpen();
@@ -80,6 +84,7 @@ private:
     bool m_isNested = false;
     Result m_outcome = Result::success(); ///< Of the beginning, and then of the commit.
     bool m_isActive = false;
+    bool m_isStored = false;
     bool m_isRefusing = false; ///< It could not begin, and keeps the statements of the connection from running.
     bool m_tellsFailures = true;
     size_t m_firstFailure = 0; ///< Where its part begins among the failures of the outermost transaction.
