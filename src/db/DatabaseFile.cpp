@@ -457,8 +457,7 @@ bool DatabaseFile::reopenIn(const QString& folder, void (*makeTables)(), quint64
     // connections, beside them, and a thread that finds the file now finds every table in it.
     const Seeds seeds = makeTablesUnseeded(makeTables);
     idle.reset();
-    for (const std::function<void()>& seed : seeds)
-        seed();
+    writeSeeds(seeds);
     return true;
 }
 
@@ -537,8 +536,24 @@ void DatabaseFile::runSetUp()
 
 void DatabaseFile::makeTablesInOneCommit(const std::function<void()>& makeTables)
 {
-    for (const std::function<void()>& seed : makeTablesUnseeded(makeTables))
+    writeSeeds(makeTablesUnseeded(makeTables));
+}
+
+void DatabaseFile::writeSeeds(const Seeds& seeds)
+{
+    if (seeds.empty())
+        return;
+    // In one commit of the pooled connection, through which the seeds of the file's own tables write; a seed of
+    // another file's table commits in that file.
+    std::optional<sql::Transaction> batch;
+    const QSqlDatabase pooled =
+        m_kind.poolKind == kNotPooled ? QSqlDatabase() : DBConnectPool::openConnection(m_kind.poolKind);
+    if (pooled.isOpen())
+        batch.emplace(pooled);
+    for (const std::function<void()>& seed : seeds)
         seed();
+    if (batch)
+        batch->commit();
 }
 
 DatabaseFile::Seeds DatabaseFile::makeTablesUnseeded(const std::function<void()>& makeTables)

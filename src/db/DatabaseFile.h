@@ -160,8 +160,9 @@ public:
     /// nothing of it is stored: the transaction tells why, and the set-up runs again before the next connection to the
     /// file is handed out.
     void makeTablesInOneCommit(const std::function<void()>& makeTables);
-    /// Writes the seed of a table just made: inside makeTablesInOneCommit on this thread, once its commit has stored
-    /// the tables, since a seed writes through another connection, which would wait for that batch; otherwise at once.
+    /// Writes the seed of a table just made that writes through another connection than the file's own, which would
+    /// wait for the batch of makeTablesInOneCommit on this thread: once its commit has stored the tables, with the
+    /// other seeds that write through the file's pooled connection in one more commit. Otherwise at once.
     static void seedOnceStored(std::function<void()> seed);
     /// Has the set-up run again, as after a table that could not be made, such as when it was made in a transaction
     /// that did not commit. Its cause is logged already.
@@ -199,6 +200,8 @@ private:
     Found found(const QString& table, Found how);
     /// makeTablesInOneCommit without writing the seeds, which it answers, in their order: none when nothing was stored.
     Seeds makeTablesUnseeded(const std::function<void()>& makeTables);
+    /// Writes the seeds in their order, those through the file's pooled connection in one commit.
+    void writeSeeds(const Seeds& seeds);
     /// The set-up's makeTables, committed as it was set up to be.
     void runSetUp();
     /// Makes the opened connection the main one. Call it in the opening turn, with the file closed.

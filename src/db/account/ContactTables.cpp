@@ -122,6 +122,7 @@ void DB::createMyConcernJidListTable()
 {
     const Table table{"myconcernjidlist",
                       "uid VARCHAR(100) PRIMARY KEY, version VARCHAR(100), concernjids VARCHAR(1000)"};
+    // Written through the file's own connection, which the set-up's batch is: in the same commit.
     if (file().ensure(table) == DatabaseFile::Found::Absent)
-        DatabaseFile::seedOnceStored([] { DBConcernJidList::saveTimeAndJids(CommonFun::getMyJid(), "0", ""); });
+        DBConcernJidList::saveTimeAndJids(CommonFun::getMyJid(), "0", "");
 }
