@@ -1,6 +1,8 @@
 // Preloaded (LD_PRELOAD), makes the disk under SQLite's files slow, as a laptop's disk or a network home folder is:
 // each sync of a database or journal file waits VELMORA_SYNC_DELAY_MS (30 by default) longer, and each positioned write
-// VELMORA_WRITE_DELAY_MS (0 by default). Other files are left alone.
+// VELMORA_WRITE_DELAY_MS (0 by default). Other files are left alone. It counts those syncs, for the process to ask
+// velmora_slow_disk_syncs().
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,8 @@ int delayFrom(const char* variable, int fallback)
 const int kSyncDelayMs = delayFrom("VELMORA_SYNC_DELAY_MS", 30);
 const int kWriteDelayMs = delayFrom("VELMORA_WRITE_DELAY_MS", 0);
 
+std::atomic<long> syncs{0};
+
 bool isDatabaseFile(int fd)
 {
     char link[64];
@@ -38,6 +42,14 @@ void delay(int fd, int milliseconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+void slowSync(int fd)
+{
+    if (!isDatabaseFile(fd))
+        return;
+    ++syncs;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSyncDelayMs));
+}
+
 template <typename Function>
 Function next(const char* name)
 {
@@ -48,17 +60,22 @@ Function next(const char* name)
 
 extern "C" {
 
+long velmora_slow_disk_syncs()
+{
+    return syncs.load();
+}
+
 int fsync(int fd)
 {
     static const auto real = next<int (*)(int)>("fsync");
-    delay(fd, kSyncDelayMs);
+    slowSync(fd);
     return real(fd);
 }
 
 int fdatasync(int fd)
 {
     static const auto real = next<int (*)(int)>("fdatasync");
-    delay(fd, kSyncDelayMs);
+    slowSync(fd);
     return real(fd);
 }
 

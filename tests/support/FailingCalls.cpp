@@ -7,11 +7,12 @@
 
 namespace failing_calls {
 
-long ChildRun::calls() const
+long ChildRun::number(const QString& name) const
 {
+    const QString prefix = name + ' ';
     for (const QString& line : printed) {
-        if (line.startsWith("calls "))
-            return line.mid(6).toLong();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).toLong();
     }
     return -1;
 }
@@ -28,6 +29,7 @@ ChildRun runUnder(const Failure& failure, const QString& program, const QStringL
     environment.insert("VELMORA_FAIL_AT", QString::number(failure.at));
     environment.insert("VELMORA_FAIL_LASTS", failure.lastsOn ? "on" : "once");
     environment.insert("VELMORA_FAIL_FILES", failure.files);
+    environment.insert("VELMORA_SYNC_DELAY_MS", QString::number(failure.syncDelayMs));
 
     QProcess child;
     child.setProcessEnvironment(environment);

@@ -34,13 +34,15 @@ inline long disarm()
 // The test's side.
 
 /// Which call fails: the kind ("read", "write", "sync", "open", "unlink" or "lock"), the Nth after the child arms the
-/// shim (0 fails none, and only counts), once or from then on, among the calls on the files whose path holds a text.
+/// shim (0 fails none, and only counts), once or from then on, among the calls on the files whose path holds a text;
+/// and how much longer each sync of those files takes while the shim is armed.
 struct Failure
 {
     const char* call;
     long at = 0;
     bool lastsOn = false;
     QString files = ".db";
+    int syncDelayMs = 0;
 };
 
 /// What a child run under the shim left: its exit, the lines it printed, and the ERROR entries of its log from their
@@ -53,7 +55,9 @@ struct ChildRun
     QString standardError;
 
     /// The number that the child printed after "calls ", which it prints once it disarms the shim.
-    long calls() const;
+    long calls() const { return number("calls"); }
+    /// The number that the child printed on a line after the name and a space, or -1.
+    long number(const QString& name) const;
 };
 
 /// Runs the program with the arguments under the shim, and reads the log that it writes at the path.

@@ -7,6 +7,8 @@
 //     VELMORA_FAIL_LASTS   "once" (the default) or "on": every call from the Nth on fails
 //     VELMORA_FAIL_FILES   the text that a path holds, ".db" by default (a journal's path holds it too)
 //     VELMORA_FAIL_ERRNO   what a failed call sets, EIO by default
+//     VELMORA_SYNC_DELAY_MS   how much longer each sync (fsync, fdatasync) of a watched file takes while the shim is
+//                             armed, as on a laptop's disk or a network home folder; 0 by default
 //
 // The child arms it through velmora_fail_arm(), and asks velmora_fail_calls() how many calls of the kind it has seen
 // since; see FailingCalls.h. Until it is armed every call passes and none is counted.
@@ -14,12 +16,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/types.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -36,6 +40,7 @@ struct Settings
     bool lastsOn = false;
     const char* files = ".db";
     int error = EIO;
+    int syncDelayMs = 0;
 };
 
 Settings readSettings()
@@ -56,6 +61,8 @@ Settings readSettings()
         settings.files = files;
     if (const char* error = std::getenv("VELMORA_FAIL_ERRNO"))
         settings.error = std::atoi(error);
+    if (const char* delay = std::getenv("VELMORA_SYNC_DELAY_MS"))
+        settings.syncDelayMs = std::atoi(delay);
     return settings;
 }
 
@@ -102,6 +109,13 @@ template <typename Function>
 Function real(const char* name)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+/// Makes a sync of a watched file slow while the shim is armed, whichever kind of call it counts.
+void delaySync(int descriptor)
+{
+    if (settings().syncDelayMs > 0 && armed.load() && isWatched(descriptor))
+        std::this_thread::sleep_for(std::chrono::milliseconds(settings().syncDelayMs));
 }
 
 bool isLockCommand(int command)
@@ -214,6 +228,7 @@ ssize_t pwrite64(int descriptor, const void* buffer, size_t size, off64_t offset
 
 int fsync(int descriptor)
 {
+    delaySync(descriptor);
     if (fails(Call::Sync, isWatched(descriptor)))
         return -1;
     static const auto next = real<int (*)(int)>("fsync");
@@ -222,6 +237,7 @@ int fsync(int descriptor)
 
 int fdatasync(int descriptor)
 {
+    delaySync(descriptor);
     if (fails(Call::Sync, isWatched(descriptor)))
         return -1;
     static const auto next = real<int (*)(int)>("fdatasync");

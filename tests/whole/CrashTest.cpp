@@ -4,6 +4,7 @@
 #include "db/contacts/DBLocalFriend.h"
 #include "db/message/DBMessage.h"
 #include "support/AccountFixture.h"
+#include "support/StoredFormat.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -135,12 +136,7 @@ constexpr int kOlderRows = 30;
 /// The tables of a file in the stored format, as CREATE statements.
 QStringList storedTables(const QString& file)
 {
-    for (const QString& section : QString(readFile(STORED_FORMAT)).split("-- ", Qt::SkipEmptyParts)) {
-        const QStringList lines = section.split('\n', Qt::SkipEmptyParts);
-        if (lines.first() == file)
-            return lines.mid(1).filter(QRegularExpression("^CREATE TABLE "));
-    }
-    return {};
+    return storedFormat()[file].filter(QRegularExpression("^CREATE TABLE "));
 }
 
 QString tableName(const QString& create)

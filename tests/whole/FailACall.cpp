@@ -9,6 +9,8 @@
 //   new-chats   500 messages into 50 chats that have no table yet, ten each;
 //   sign-out    DB::closeAllDB while 500 messages of a known chat and 500 contacts wait in the workers' queues;
 //   opening     opening the account, and signing out again;
+//   opening-a-message
+//               opening the account, one message stored through the worker, and signing out again;
 //   a-session   opening the account, a batch of each kind of the five workers, and signing out again.
 // Each batch's rows carry the account's name: a message as its sender, a contact as its nickname.
 #include "db/AgentDBManager.h"
@@ -67,7 +69,8 @@ int main(int argc, char** argv)
     TestAccount host(account + ".log");
     DBMessageOperateThread* messages = nullptr;
     BasicInfoDBOperateThread* contacts = nullptr;
-    if (operation == "opening" || operation == "a-session") {
+    const bool opens = operation == "opening" || operation == "opening-a-message" || operation == "a-session";
+    if (opens) {
         host.signIn(account);
         failing_calls::arm();
         // As a host opens an account, whatever each opener answers.
@@ -105,6 +108,9 @@ int main(int argc, char** argv)
         std::thread opener([&gate] { gate.open(); });
         DB::closeAllDB();
         opener.join();
+    } else if (operation == "opening-a-message") {
+        DBMessageOperateThread::instance()->batchSaveMessage(messagesOf(account, "chat", 0, 1));
+        await(DBMessageOperateThread::instance());
     } else if (operation == "a-session") {
         DBMessageOperateThread::instance()->batchSaveMessage(messagesOf(account, "known", 0, kBatchSize));
         BasicInfoDBOperateThread::instance()->batchSaveFriendInfoList(numberedContacts("c", kBatchSize, account));
@@ -117,7 +123,7 @@ int main(int argc, char** argv)
         for (QObject* worker : allWorkers())
             await(worker);
     }
-    if (operation == "opening" || operation == "a-session")
+    if (opens)
         DB::closeAllDB();
 
     std::printf("calls %ld\n", failing_calls::disarm());

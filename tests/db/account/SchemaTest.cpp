@@ -1,6 +1,7 @@
 #include "db/DB.h"
 #include "db/contacts/DBLastTime.h"
 #include "support/AccountFixture.h"
+#include "support/StoredFormat.h"
 
 #include <QRegularExpression>
 
@@ -10,17 +11,6 @@ using testing::IsEmpty;
 class Schema : public ClosedAccountFixture
 {
 protected:
-    /// The statements of StoredFormat.txt, by file.
-    static QMap<QString, QStringList> storedFormat()
-    {
-        QMap<QString, QStringList> format;
-        for (const QString& section : QString(readFile(STORED_FORMAT)).split("-- ", Qt::SkipEmptyParts)) {
-            const QStringList lines = section.split('\n', Qt::SkipEmptyParts);
-            format.insert(lines.first(), lines.mid(1));
-        }
-        return format;
-    }
-
     /// Creates a table as an older client did: without some of its columns.
     static QString olderTable(const QString& file, const QString& table, const QStringList& lacking)
     {
