@@ -447,12 +447,12 @@ TEST_F(FileFaults, AWriteThatItsOwnCheckDecidesBehindALockChangesNothingAndSaysW
 TEST_F(FileFaults, ATableThatCouldNotBeMadeAtSignInIsToldOnceAndMadeBeforeTheNextWrite)
 {
     // A disk that fills up while the account is set up, and then has room again.
-    if (!openOnASmallDisk("16k"))
+    if (!openOnASmallDisk("8k"))
         GTEST_SKIP() << "only root mounts a small file system";
     const QStringList errors = takeErrors();
     ASSERT_TRUE(disk->grow("8m"));
     // One cause, one line for each of the five files at most: the first table of the file that could not be made.
-    EXPECT_THAT(errors.filter("table=msgrecord，"), SizeIs(1));
+    EXPECT_THAT(errors.filter("table=msgrecord，"), SizeIs(1)) << errors.join("\n").toStdString();
     EXPECT_THAT(errors.filter("table="), SizeIs(AllOf(testing::Ge(2), testing::Le(5))));
     EXPECT_THAT(errors.filter("database or disk is full"), SizeIs(errors.size()));
 

@@ -2,6 +2,12 @@
 
 #include "db/sql/Sql.h"
 
+namespace {
+
+constexpr char kLastTimeTable[] = "last_time";
+
+} // namespace
+
 BasicInfoSource::BasicInfoSource(const QSqlDatabase& target, const QString& basicInfoPath)
     : m_target(target),
       m_isAttachedHere(!sql::exists(m_target, "SELECT 1 FROM pragma_database_list WHERE name = 'basicInfo'"))
@@ -14,6 +20,34 @@ BasicInfoSource::~BasicInfoSource()
 {
     if (m_isAttachedHere)
         sql::run(m_target, "DETACH DATABASE basicInfo");
+}
+
+bool BasicInfoSource::holdsAny(const TakenOver& rows) const
+{
+    // A source that cannot be read is taken for one that holds them: its copy then tells why.
+    QStringList tables;
+    const auto keep = [&tables](const sql::Row& row) { tables.append(row.text(0)); };
+    if (!sql::forEach(m_target, keep, "SELECT name FROM basicInfo.sqlite_master WHERE type = 'table'"))
+        return true;
+    bool holds = false;
+    const auto found = [&holds](const sql::Row&) { holds = true; };
+    const auto holdsRows = [&](const QString& table, const QString& select) {
+        return tables.contains(table, Qt::CaseInsensitive) && (!sql::forEach(m_target, found, select) || holds);
+    };
+    if (holdsRows(kLastTimeTable, "SELECT 1 FROM basicInfo.last_time WHERE sessionId IN " + sql::list(rows.stamps)))
+        return true;
+    for (const Table* table : rows.tables) {
+        if (holdsRows(table->name, "SELECT 1 FROM basicInfo." + sql::identifier(table->name) + " LIMIT 1"))
+            return true;
+    }
+    return false;
+}
+
+void BasicInfoSource::copy(const TakenOver& rows) const
+{
+    copyStamps(rows.stamps);
+    for (const Table* table : rows.tables)
+        copy(*table);
 }
 
 void BasicInfoSource::copyStamps(const QStringList& keys) const

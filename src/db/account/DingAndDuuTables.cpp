@@ -80,13 +80,17 @@ void DuuDBManager::createDuuMsgTables()
     ensureMessageTables(file(), kDuus, kDuuFiles);
 }
 
+const TakenOver& takenOverByDuus()
+{
+    static const TakenOver rows{{"myDuuMsg_version"}, {&kDuus, &kDuuFiles}};
+    return rows;
+}
+
 void DuuDBManager::copyDataFromBasicInfo(const QString& basicInfoPath)
 {
     const BasicInfoSource source(getDatabase(), basicInfoPath);
     sql::Transaction copy(getDatabase());
-    source.copyStamps({"myDuuMsg_version"});
-    source.copy(kDuus);
-    source.copy(kDuuFiles);
+    source.copy(takenOverByDuus());
     fillNullFlags(file(), kDuus);
     copy.commit();
 }

@@ -47,7 +47,7 @@ std::optional<QString> accountFolder(const QString& accountId, const QString& ba
 /// Makes the tables of a file whose rows older clients kept in basicInfo.db, in one commit. A new file takes those
 /// rows over in the same commit: a kill or a fault half way leaves it without tables, and so new, and its next set-up
 /// takes them over again. The seed of its time stamp comes after the commit, unless the stamp was taken over.
-template <typename Manager, DatabaseFile& (*File)()>
+template <typename Manager, DatabaseFile& (*File)(), const TakenOver& (*Rows)()>
 void makeSplitOffTables()
 {
     DatabaseFile& file = File();
@@ -55,21 +55,24 @@ void makeSplitOffTables()
     // cannot be read just now is not new, since the copy would bring back what was changed or deleted since.
     const bool isNew = file.loadSchema() && file.isSchemaEmpty();
     const QString basicInfoPath = DatabaseFile::basicInfo().pathIn(file.openFolder());
-    if (!isNew || !QFile::exists(basicInfoPath)) {
-        file.makeTablesInOneCommit(&Manager::createTable);
-        return;
+    if (isNew && QFile::exists(basicInfoPath)) {
+        // Attached first, since a transaction refuses it.
+        const BasicInfoSource source(file.connection(), basicInfoPath);
+        if (source.holdsAny(Rows())) {
+            file.makeTablesInOneCommit([&basicInfoPath] {
+                Manager::createTable();
+                Manager::copyDataFromBasicInfo(basicInfoPath);
+            });
+            return;
+        }
     }
-
-    // Attached first, since a transaction refuses it.
-    const BasicInfoSource source(file.connection(), basicInfoPath);
-    file.makeTablesInOneCommit([&basicInfoPath] {
-        Manager::createTable();
-        Manager::copyDataFromBasicInfo(basicInfoPath);
-    });
+    // Otherwise without basicInfo.db attached, as for a new account, whose basicInfo.db holds none of the rows: the
+    // commit is then of this file alone, and takes no lock of basicInfo.db.
+    file.makeTablesInOneCommit(&Manager::createTable);
 }
 
 /// Opens a file whose rows older clients kept in basicInfo.db, and takes them over when the file is new.
-template <typename Manager, DatabaseFile& (*File)()>
+template <typename Manager, DatabaseFile& (*File)(), const TakenOver& (*Rows)()>
 void openSplitOffFile(const QString& accountId, const QString& baseFolder)
 {
     DatabaseFile& file = File();
@@ -86,15 +89,19 @@ void openSplitOffFile(const QString& accountId, const QString& baseFolder)
     }
 
     file.kind().giveNewWorker();
-    file.setUp(&makeSplitOffTables<Manager, File>, DatabaseFile::Commit::ItsOwn);
+    file.setUp(&makeSplitOffTables<Manager, File, Rows>, DatabaseFile::Commit::ItsOwn);
 }
 
 } // namespace
 
 bool isLockFree(DatabaseFile& file)
 {
-    // A file that fails otherwise, such as a damaged one, opens as before: its stores then fail and tell why.
+    // A file that fails otherwise, such as a damaged one, opens as before: its stores then fail and tell why. A probe
+    // that begins is rolled back as it ends: it only takes the write lock, and its commit would write the first page
+    // of a new, empty file, a commit more for each file that a first sign-in makes.
     sql::Transaction probe(file.connection());
+    if (!probe.hasFailed())
+        return true;
     const sql::Result began = probe.commit();
     return began || !sql::isHeldFailure(began.error());
 }
@@ -167,12 +174,12 @@ void DBMsgRecord::initOpenMsgDataBase(const QString& accountFolder)
 
 void SessionDBManager::openDB(const QString& accountId, const QString& baseFolder)
 {
-    openSplitOffFile<SessionDBManager, DatabaseFile::sessions>(accountId, baseFolder);
+    openSplitOffFile<SessionDBManager, DatabaseFile::sessions, takenOverBySessions>(accountId, baseFolder);
 }
 
 void DuuDBManager::openDB(const QString& accountId, const QString& baseFolder)
 {
-    openSplitOffFile<DuuDBManager, DatabaseFile::duu>(accountId, baseFolder);
+    openSplitOffFile<DuuDBManager, DatabaseFile::duu, takenOverByDuus>(accountId, baseFolder);
 }
 
 void AgentDBManager::openDB(const QString&, const QString& accountId, const QString& baseFolder)

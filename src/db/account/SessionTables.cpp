@@ -74,12 +74,17 @@ void SessionDBManager::createSessionGroupsTable()
     file().ensure(kGroups);
 }
 
+const TakenOver& takenOverBySessions()
+{
+    static const TakenOver rows{{"all_session", "session_set"},
+                                {&kUnreadSessions, &kSessions, &kGroupMembers, &kGroups, &kSettings}};
+    return rows;
+}
+
 void SessionDBManager::copyDataFromBasicInfo(const QString& basicInfoPath)
 {
     const BasicInfoSource source(getDatabase(), basicInfoPath);
     sql::Transaction copy(getDatabase());
-    source.copyStamps({"all_session", "session_set"});
-    for (const Table* table : {&kUnreadSessions, &kSessions, &kGroupMembers, &kGroups, &kSettings})
-        source.copy(*table);
+    source.copy(takenOverBySessions());
     copy.commit();
 }
