@@ -34,6 +34,6 @@ void firstOpening(benchmark::State& state)
         state.counters[Ratio::kCost] = syncs(Which);
 }
 
-const Ratio kFirstOpeningSyncs("first-opening-syncs", 2, firstOpening<Files::NewAccount>, firstOpening<Files::Floor>);
+const Ratio kFirstOpeningSyncs("first-opening-syncs", 1.5, firstOpening<Files::NewAccount>, firstOpening<Files::Floor>);
 
 } // namespace
