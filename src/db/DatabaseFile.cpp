@@ -522,16 +522,20 @@ void DatabaseFile::setUp(void (*makeTables)(), Commit commit)
         const std::lock_guard<RankedMutex> fileLock(m_mutex);
         m_missingTables.clear();
     }
-    runSetUp();
+    runSetUp(/*isCacheReloaded*/ false);
 }
 
-void DatabaseFile::runSetUp()
+void DatabaseFile::runSetUp(bool isCacheReloaded)
 {
     void (*const makeTables)() = m_makeTables;
+    // One that commits by itself reads the file's tables by itself.
     if (m_commit == Commit::ItsOwn)
+        return makeTables();
+    makeTablesInOneCommit([this, makeTables, isCacheReloaded] {
+        if (isCacheReloaded)
+            loadSchema();
         makeTables();
-    else
-        makeTablesInOneCommit(makeTables);
+    });
 }
 
 void DatabaseFile::makeTablesInOneCommit(const std::function<void()>& makeTables)
@@ -567,13 +571,16 @@ DatabaseFile::Seeds DatabaseFile::makeTablesUnseeded(const std::function<void()>
     // statements fail each by itself, as before any batch, a write to a file that has left its path notes the fault
     // for the road that mends the files, each table that it lacks is told as one that cannot be made, and the file is
     // set up again once it is put right.
+    const auto isReadable = [&db] {
+        return sql::forEach(
+            db, [](const sql::Row&) {}, "SELECT 1 FROM sqlite_master");
+    };
+    // A batch that could not begin runs makeTables too: each statement fails at once, as told already, and the tables
+    // that it would make are noted missing. What makeTables reads of the file's tables, it reads under the batch's
+    // write lock, so that no other process makes one between the reading and the making.
     std::optional<sql::Transaction> tables;
-    if (movedPath().isEmpty() && loadSchema() && !sql::isReadOnly(db.driver())) {
+    if (movedPath().isEmpty() && isReadable() && !sql::isReadOnly(db.driver()))
         tables.emplace(db);
-        // Read again under the write lock. A batch that could not begin runs makeTables too: each statement fails at
-        // once, as told already, and the tables that it would make are noted missing.
-        loadSchema();
-    }
     makeTables();
     if (!tables)
         return std::move(batch.seeds);
@@ -634,7 +641,7 @@ void DatabaseFile::makeMissingTables()
             file->markTablesMissing();
             continue;
         }
-        file->runSetUp();
+        file->runSetUp(/*isCacheReloaded*/ true);
     }
 }
 

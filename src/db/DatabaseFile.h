@@ -154,8 +154,9 @@ public:
     void setUp(void (*makeTables)(), Commit commit = Commit::One);
     /// Runs makeTables, which makes the file's tables and indexes and adds the columns that older tables lack, in one
     /// transaction on the file's connection: one commit for the file, which syncs its journal, the file and its folder
-    /// once, where a commit for each table syncs them for each. The tables that the file has are read inside it, under
-    /// the file's write lock, so no other process makes one between the reading and the making. Then the seeds that
+    /// once, where a commit for each table syncs them for each. What makeTables reads of the file's tables it reads
+    /// inside it, under the file's write lock, so no other process makes one between the reading and the making; the
+    /// schema cache is left to makeTables, which loads it where its set-up does. Then the seeds that
     /// makeTables deferred (seedOnceStored) are written, in their order. When the transaction cannot begin or commit,
     /// nothing of it is stored: the transaction tells why, and the set-up runs again before the next connection to the
     /// file is handed out.
@@ -202,8 +203,9 @@ private:
     Seeds makeTablesUnseeded(const std::function<void()>& makeTables);
     /// Writes the seeds in their order, those through the file's pooled connection in one commit.
     void writeSeeds(const Seeds& seeds);
-    /// The set-up's makeTables, committed as it was set up to be.
-    void runSetUp();
+    /// The set-up's makeTables, committed as it was set up to be, after the schema cache is loaded again where asked:
+    /// inside the commit, under its write lock.
+    void runSetUp(bool isCacheReloaded);
     /// Makes the opened connection the main one. Call it in the opening turn, with the file closed.
     bool take(const QSqlDatabase& opened);
     /// This thread's connection of the name among the others, opened at the path unless it is open there; one

@@ -92,6 +92,18 @@ void openSplitOffFile(const QString& accountId, const QString& baseFolder)
     file.setUp(&makeSplitOffTables<Manager, File, Rows>, DatabaseFile::Commit::ItsOwn);
 }
 
+void makeBasicInfoTables()
+{
+    DB::loadTableSchema();
+    DB::createTable();
+}
+
+void makeAgentTables()
+{
+    AgentDBManager::loadTableSchema();
+    AgentDBManager::createTable();
+}
+
 } // namespace
 
 bool isLockFree(DatabaseFile& file)
@@ -144,7 +156,7 @@ bool DB::openDB(const QString& accountId, const QString& baseFolder, bool create
     } else {
         DBMsgRecord::initOpenMsgDataBase(*folder);
         VELMORA_LOG(Info) << " DBMsgRecord::initOpenMsgDataBase";
-        file().setUp(&createTable);
+        file().setUp(&makeBasicInfoTables);
         VELMORA_LOG(Info) << " DB::createTable";
     }
     // The statics that the workers need, the database layer's among them, exist now.
@@ -202,7 +214,7 @@ void AgentDBManager::openDB(const QString&, const QString& accountId, const QStr
         return;
     }
 
-    file().setUp(&createTable);
+    file().setUp(&makeAgentTables);
 }
 
 void DB::closeAllDB()

@@ -55,10 +55,11 @@ void letGo(DatabaseFile& file, const QString& folder, quint64 period)
 // After a fault a file is made anew at most with its tables: the rows that an opening takes over from an older client
 // once are not taken over again.
 
-// Each runs in one commit for its file, with the tables that the file has read inside it.
+// Each runs in one commit for its file, and reads the tables that the file has inside it.
 
 void remakeTables::basicInfo()
 {
+    DB::loadTableSchema();
     DB::createTable();
 }
 
@@ -69,16 +70,19 @@ void remakeTables::messages()
 
 void remakeTables::sessions()
 {
+    SessionDBManager::loadTableSchema();
     SessionDBManager::createTable();
 }
 
 void remakeTables::duu()
 {
+    DuuDBManager::loadTableSchema();
     DuuDBManager::createTable();
 }
 
 void remakeTables::agent()
 {
+    AgentDBManager::loadTableSchema();
     AgentDBManager::createTable();
 }
 
