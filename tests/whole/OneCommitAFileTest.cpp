@@ -7,6 +7,8 @@
 #include "support/FailingCalls.h"
 #include "support/StoredFormat.h"
 
+#include <QRegularExpression>
+
 using failing_calls::ChildRun;
 using failing_calls::Failure;
 using testing::ElementsAre;
@@ -57,6 +59,53 @@ TEST_F(OneCommitAFile, AFirstOpeningSyncsTheDiskAboutOnceACommitForEachFileAndMa
     ASSERT_TRUE(filesAlone.hasEndedWell) << filesAlone.standardError;
     EXPECT_THAT(filesAlone.calls(), Gt(0));
     EXPECT_LT(filesAlone.calls(), first.calls());
+}
+
+TEST_F(OneCommitAFile, AnOlderAccountGainsItsColumnsInACommitForEachFileAndKeepsEveryRow)
+{
+    // The columns that tables of older clients lack, which an opening adds.
+    const QMap<QString, QStringList> lacking{
+        {"loginInfo", {"DeviceNo"}},
+        {"localfriendNew", {"isoutsidefriend", "namePY", "gloryLevel"}},
+        {"mucrecord", {"subOwners", "largeRoomType", "roomRemarks", "roomRemarksPY"}},
+        {"cs_channel", {"robotNickName", "robotICon"}},
+        {"msgrecord", {"bIsSecurity"}},
+        {"message_session", {"atList"}},
+        {"duumsginfo", {"deleteSeqs"}},
+        {"uncloseSession", {"workgroupId"}},
+        {"agentMessage", {"picSubDir", "bIsSecurity"}},
+    };
+    const QStringList files{"basicInfo.db", "localDataNew.db", "sessionManager.db", "duuInfo.db", "agentDataNew.db"};
+    const QMap<QString, QStringList> format = storedFormat();
+    signIn("older");
+    const QRegularExpression tableName(R"(^CREATE TABLE (\w+)\()");
+    for (const QString& file : files) {
+        QStringList statements;
+        for (QString statement : format[file]) {
+            const QString table = tableName.match(statement).captured(1);
+            if (lacking.contains(table))
+                statement.remove(QRegularExpression(", (" + lacking[table].join('|') + R"() \w+(\(\d+\))?)"));
+            statements << statement;
+            if (!table.isEmpty())
+                statements << "INSERT INTO " + table + " DEFAULT VALUES";
+        }
+        prepareFile(accountFile(file), statements);
+    }
+
+    const ChildRun child = run(FAIL_A_CALL, {"opening", "older"}, "older");
+    ASSERT_TRUE(child.hasEndedWell) << child.standardError;
+    // A commit for each change of the upgrade was over 90 syncs.
+    EXPECT_THAT(child.calls(), Le(30));
+    for (const QString& file : files) {
+        for (const QString& table : queryFile(accountFile(file), "SELECT name FROM sqlite_master WHERE type = 'table'"))
+            EXPECT_THAT(queryFile(accountFile(file), "SELECT count(*) FROM " + table), ElementsAre("1")) << table;
+    }
+    EXPECT_THAT(basicInfoSql("SELECT name FROM pragma_table_info('localfriendNew') WHERE name IN ('isoutsidefriend', "
+                             "'namePY', 'gloryLevel')"),
+                testing::SizeIs(3));
+    EXPECT_THAT(agentSql("SELECT name FROM pragma_table_info('agentMessage') WHERE name IN ('picSubDir', "
+                         "'bIsSecurity')"),
+                testing::SizeIs(2));
 }
 
 TEST_F(OneCommitAFile, AContactsFileMadeAnewHoldsTheMessageSavesUpForNoLongerThanItsCommit)
