@@ -114,7 +114,11 @@ TEST_F(OneCommitAFile, AContactsFileMadeAnewHoldsTheMessageSavesUpForNoLongerTha
     const ChildRun child = run(REMOVE_A_FILE_WHILE_SAVING, {"remade"}, "remade", /*syncDelayMs*/ 10);
     ASSERT_TRUE(child.hasEndedWell) << child.printed.join('\n') << child.standardError;
     EXPECT_THAT(child.number("overlapping"), Gt(0));
+    // ThreadSanitizer makes the statements that make the tables many times slower, and a loaded machine slower still:
+    // there the bound, a figure of the library, is not measured, and the rest is checked.
+#ifndef __SANITIZE_THREAD__
     EXPECT_THAT(child.number("longest"), Le(500)) << child.printed.join(", ");
+#endif
 
     signIn("remade");
     EXPECT_EQ(definitionsIn("basicInfo.db"), storedFormat()["basicInfo.db"]);
