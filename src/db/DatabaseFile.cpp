@@ -2,7 +2,6 @@
 
 #include "context/CommonFun.h"
 #include "context/GlobalData.h"
-#include "db/DBConnectPool.h"
 #include "db/OpenAccount.h"
 #include "db/sql/ConnectionUse.h"
 #include "db/sql/MovedFile.h"
@@ -116,9 +115,9 @@ thread_local ThisThreadsConnections thisThreadsConnections;
 struct TablesBatch
 {
     const DatabaseFile* file;
-    std::vector<std::function<void()>> seeds; ///< In the order in which their tables were made.
-    QStringList found;                        ///< The tables that ensure found there or made, but for those missing.
-    QStringList made;                         ///< Those that it made, which are there only once the batch commits.
+    QStringList found;  ///< The tables that ensure found there or made, but for those missing.
+    QStringList made;   ///< Those that it made, which are there only once the batch commits.
+    QStringList seeded; ///< The tables whose first rows it wrote, which are there only once the batch commits.
 };
 
 thread_local TablesBatch* tablesBatch = nullptr;
@@ -127,6 +126,12 @@ thread_local TablesBatch* tablesBatch = nullptr;
 TablesBatch* tablesBatchOf(const DatabaseFile* file)
 {
     return tablesBatch && tablesBatch->file == file ? tablesBatch : nullptr;
+}
+
+/// How a first row that cannot be written is told.
+QString unseededText(const QString& table)
+{
+    return "DatabaseFile::seed(),ERROR:the first row of " + table + " is not stored";
 }
 
 } // namespace
@@ -453,11 +458,9 @@ bool DatabaseFile::reopenIn(const QString& folder, void (*makeTables)(), quint64
     take(opened);
     // The other connections on the file that was there open again at their next use, on their own thread.
     noteFilesReopened();
-    // The other files' statements wait for the tables' one commit, and no longer: the seeds write through the pooled
-    // connections, beside them, and a thread that finds the file now finds every table in it.
-    const Seeds seeds = makeTablesUnseeded(makeTables);
-    idle.reset();
-    writeSeeds(seeds);
+    // The other files' statements wait for the tables' one commit, and no longer: a thread that finds the file now
+    // finds every table in it, and every first row.
+    makeTablesInOneCommit(makeTables);
     return true;
 }
 
@@ -521,6 +524,7 @@ void DatabaseFile::setUp(void (*makeTables)(), Commit commit)
     {
         const std::lock_guard<RankedMutex> fileLock(m_mutex);
         m_missingTables.clear();
+        m_unseeded.clear();
     }
     runSetUp(/*isCacheReloaded*/ false);
 }
@@ -539,28 +543,6 @@ void DatabaseFile::runSetUp(bool isCacheReloaded)
 }
 
 void DatabaseFile::makeTablesInOneCommit(const std::function<void()>& makeTables)
-{
-    writeSeeds(makeTablesUnseeded(makeTables));
-}
-
-void DatabaseFile::writeSeeds(const Seeds& seeds)
-{
-    if (seeds.empty())
-        return;
-    // In one commit of the pooled connection, through which the seeds of the file's own tables write; a seed of
-    // another file's table commits in that file.
-    std::optional<sql::Transaction> batch;
-    const QSqlDatabase pooled =
-        m_kind.poolKind == kNotPooled ? QSqlDatabase() : DBConnectPool::openConnection(m_kind.poolKind);
-    if (pooled.isOpen())
-        batch.emplace(pooled);
-    for (const std::function<void()>& seed : seeds)
-        seed();
-    if (batch)
-        batch->commit();
-}
-
-DatabaseFile::Seeds DatabaseFile::makeTablesUnseeded(const std::function<void()>& makeTables)
 {
     TablesBatch batch{this, {}, {}, {}};
     TablesBatch* const outer = std::exchange(tablesBatch, &batch);
@@ -583,38 +565,83 @@ DatabaseFile::Seeds DatabaseFile::makeTablesUnseeded(const std::function<void()>
         tables.emplace(db);
     makeTables();
     if (!tables)
-        return std::move(batch.seeds);
+        return;
     const sql::Result committed = tables->commitUntold();
     if (tables->isStored()) {
         const std::lock_guard<RankedMutex> lock(m_mutex);
         for (const QString& table : batch.found)
             m_missingTables.remove(table);
-        return std::move(batch.seeds);
+        for (const QString& table : batch.seeded)
+            m_unseeded.remove(table);
+        return;
     }
-    // Nothing of it is stored: told as the first table that it made, once, as a table that cannot be made is.
-    if (batch.made.isEmpty()) {
-        committed.orLog("sql::Transaction::commit(),ERROR:提交事务失败");
-    } else {
-        bool isNew = false;
-        {
-            const std::lock_guard<RankedMutex> lock(m_mutex);
+    // Nothing of it is stored: told as the first table that it made, or else as the first table whose first row it
+    // wrote, once, as a table that cannot be made is.
+    QString told;
+    bool isNew = false;
+    {
+        const std::lock_guard<RankedMutex> lock(m_mutex);
+        if (!batch.made.isEmpty()) {
+            told = "DatabaseFile::ensure(),ERROR:建表失败.table=" + batch.made.first();
             isNew = !m_missingTables.contains(batch.made.first());
-            for (const QString& table : batch.made)
-                m_missingTables.insert(table);
+        } else if (!batch.seeded.isEmpty()) {
+            told = unseededText(batch.seeded.first());
+            isNew = !m_unseeded.contains(batch.seeded.first());
         }
-        if (isNew)
-            committed.orLog("DatabaseFile::ensure(),ERROR:建表失败.table=" + batch.made.first());
+        for (const QString& table : batch.made)
+            m_missingTables.insert(table);
+        for (const QString& table : batch.seeded)
+            m_unseeded.insert(table);
     }
+    if (told.isEmpty())
+        committed.orLog("sql::Transaction::commit(),ERROR:提交事务失败");
+    else if (isNew)
+        committed.orLog(told);
     markTablesMissing();
-    return {};
 }
 
-void DatabaseFile::seedOnceStored(std::function<void()> seed)
+void DatabaseFile::seed(const QString& table, const sql::Field& key, const std::function<sql::Fields()>& values,
+                        sql::Origin origin)
 {
-    if (tablesBatch)
-        tablesBatch->seeds.push_back(std::move(seed));
+    const QSqlDatabase db = connection();
+    bool isThere = false;
+    const sql::Result looked = sql::forEach(
+        db, [&isThere](const sql::Row&) { isThere = true; },
+        "SELECT 1 FROM " + sql::identifier(table) + " WHERE " + key.column + " = ?", key.value);
+    if (isThere)
+        return;
+    // A row that may be there is never written over: the next set-up looks again.
+    const sql::Result written = looked ? sql::insert(db, table, sql::Fields{key} + values()) : looked;
+    if (!written)
+        return noteUnseeded(table, written, origin);
+    // Written inside a transaction, it is there only once that commits.
+    if (TablesBatch* const batch = tablesBatchOf(this)) {
+        batch->seeded.append(table);
+        return;
+    }
+    if (sql::Transaction::isOpenOn(db))
+        return;
+    const std::lock_guard<RankedMutex> lock(m_mutex);
+    m_unseeded.remove(table);
+}
+
+void DatabaseFile::noteUnseeded(const QString& table, const sql::Result& failure, sql::Origin origin)
+{
+    // A statement on a file that is not open has said so, and there is nothing to write again.
+    if (!connection().isOpen())
+        return;
+    bool isNew = false;
+    {
+        const std::lock_guard<RankedMutex> lock(m_mutex);
+        isNew = !m_unseeded.contains(table);
+        m_unseeded.insert(table);
+    }
+    // One row that fails again is not told again.
+    if (isNew)
+        failure.orLog(unseededText(table), origin);
     else
-        seed();
+        failure.markLogged();
+    markTablesMissing();
 }
 
 void DatabaseFile::markTablesMissing()

@@ -4,6 +4,7 @@
 #include "db/Connections.h"
 #include "db/FileKind.h"
 #include "db/Table.h"
+#include "db/sql/Writers.h"
 
 #include <QMap>
 #include <QSet>
@@ -114,8 +115,7 @@ public:
 
     /// Opens the file again in its folder, which exists, and makes its tables, on the road that mends the files: made
     /// anew where the file is missing, never the folder. No statement of another thread runs while a file made anew is
-    /// put in place and its tables are made, in one commit (makeTablesInOneCommit); the seeds of its tables are written
-    /// after that wait, still before any other set-up.
+    /// put in place and its tables are made with their first rows, in one commit (makeTablesInOneCommit).
     /// False when the path does not open, as when a folder or a link that leads nowhere lies there: then the file is
     /// closed and awaits its path in that account period (awaitedFolder), which an upkeep tries again once the
     /// interval has passed, and the connection getters hand out no connection to it meanwhile (sql::noteRefusedAt).
@@ -152,19 +152,23 @@ public:
     /// Runs makeTables, which makes or upgrades the file's tables, and keeps it to run again while a table is missing.
     /// No other thread sets up a file meanwhile.
     void setUp(void (*makeTables)(), Commit commit = Commit::One);
-    /// Runs makeTables, which makes the file's tables and indexes and adds the columns that older tables lack, in one
-    /// transaction on the file's connection: one commit for the file, which syncs its journal, the file and its folder
-    /// once, where a commit for each table syncs them for each. What makeTables reads of the file's tables it reads
-    /// inside it, under the file's write lock, so no other process makes one between the reading and the making; the
-    /// schema cache is left to makeTables, which loads it where its set-up does. Then the seeds that
-    /// makeTables deferred (seedOnceStored) are written, in their order. When the transaction cannot begin or commit,
-    /// nothing of it is stored: the transaction tells why, and the set-up runs again before the next connection to the
-    /// file is handed out.
+    /// Runs makeTables, which makes the file's tables and indexes, adds the columns that older tables lack and writes
+    /// the first rows that the tables lack (seed), in one transaction on the file's connection: one commit for the
+    /// file, which syncs its journal, the file and its folder once, where a commit for each table syncs them for each.
+    /// What makeTables reads of the file's tables and rows it reads inside it, under the file's write lock, so no other
+    /// process makes one between the reading and the making; the schema cache is left to makeTables, which loads it
+    /// where its set-up does. When the transaction cannot begin or commit, nothing of it is stored: the transaction
+    /// tells why, and the set-up runs again before the next connection to the file is handed out.
     void makeTablesInOneCommit(const std::function<void()>& makeTables);
-    /// Writes the seed of a table just made that writes through another connection than the file's own, which would
-    /// wait for the batch of makeTablesInOneCommit on this thread: once its commit has stored the tables, with the
-    /// other seeds that write through the file's pooled connection in one more commit. Otherwise at once.
-    static void seedOnceStored(std::function<void()> seed);
+    /// Writes the first row that one of the file's tables starts with, the key and then the values, unless a row has
+    /// the key: a row that is there keeps what it holds, whoever wrote or changed it. Called by makeTables for a table
+    /// that is there or made just now, at every set-up, it writes in the tables' commit and decides under their write
+    /// lock, so that no other process writes the row between the look and the write, and a set-up that is cut short
+    /// leaves the tables with their first rows or leaves both out. The values are asked for only where the row is
+    /// written. A row that cannot be written is logged once at ERROR, and written before the next connection to the
+    /// file is handed out.
+    void seed(const QString& table, const sql::Field& key, const std::function<sql::Fields()>& values,
+              sql::Origin origin = sql::Origin::here());
     /// Has the set-up run again, as after a table that could not be made, such as when it was made in a transaction
     /// that did not commit. Its cause is logged already.
     void markTablesMissing();
@@ -188,7 +192,6 @@ public:
     void fillNulls(const QString& table, const QString& column, const QVariant& value);
 
 private:
-    using Seeds = std::vector<std::function<void()>>;
     using Getter = QSqlDatabase* (GlobalData::*)() const;
     using Setter = void (GlobalData::*)(QSqlDatabase*);
 
@@ -199,10 +202,8 @@ private:
     QMap<QString, QString> schema() const;
     bool isOpen() const;
     Found found(const QString& table, Found how);
-    /// makeTablesInOneCommit without writing the seeds, which it answers, in their order: none when nothing was stored.
-    Seeds makeTablesUnseeded(const std::function<void()>& makeTables);
-    /// Writes the seeds in their order, those through the file's pooled connection in one commit.
-    void writeSeeds(const Seeds& seeds);
+    /// The same as noteMissing for the first row of a table.
+    void noteUnseeded(const QString& table, const sql::Result& failure, sql::Origin origin);
     /// The set-up's makeTables, committed as it was set up to be, after the schema cache is loaded again where asked:
     /// inside the commit, under its write lock.
     void runSetUp(bool isCacheReloaded);
@@ -244,5 +245,6 @@ private:
     std::atomic<void (*)()> m_makeTables{nullptr};               ///< Set in the set-up, read by later set-ups.
     std::atomic<Commit> m_commit{Commit::One};                   ///< How m_makeTables is committed.
     QSet<QString> m_missingTables VELMORA_GUARDED_BY(m_mutex);   ///< Each logged once, when it went missing.
-    std::atomic<bool> m_isMissingTables{false};                  ///< Its set-up is due again.
+    QSet<QString> m_unseeded VELMORA_GUARDED_BY(m_mutex); ///< The tables whose first row failed, each logged once.
+    std::atomic<bool> m_isMissingTables{false};           ///< Its set-up is due again.
 };

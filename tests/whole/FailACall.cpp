@@ -8,7 +8,11 @@
 //   known-chat  500 messages into a chat whose table the account made when it was open before;
 //   new-chats   500 messages into 50 chats that have no table yet, ten each;
 //   sign-out    DB::closeAllDB while 500 messages of a known chat and 500 contacts wait in the workers' queues;
+//   remade      10 contacts saved into a basicInfo.db that was removed while the account was open, which the save
+//               makes anew; then "seeded N" as for first-rows;
 //   opening     opening the account, and signing out again;
+//   first-rows  the same, printing "seeded N" before the sign-out: how many of the first rows that a new account's
+//               tables start with it finds then;
 //   opening-a-message
 //               opening the account, one message stored through the worker, and signing out again;
 //   a-session   opening the account, a batch of each kind of the five workers, and signing out again.
@@ -18,6 +22,7 @@
 #include "db/DB.h"
 #include "db/DuuDBManager.h"
 #include "db/SessionDBManager.h"
+#include "db/sql/Sql.h"
 #include "db/workers/AgentDBOperateThread.h"
 #include "db/workers/BasicInfoDBOperateThread.h"
 #include "db/workers/DBMessageOperateThread.h"
@@ -28,6 +33,7 @@
 #include "whole/Messages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSemaphore>
 
 #include <cstdio>
@@ -58,6 +64,16 @@ void await(QObject* worker)
     awaitWorker(worker);
 }
 
+/// How many of the five first rows that a new account's tables start with are there, as the library's connections
+/// read them: each getter first writes what a failure left out.
+int firstRowsThere()
+{
+    int count = 0;
+    for (const char* table : {"cloudimgversion", "promotionimgversion", "dingmsglasttime", "myconcernjidlist"})
+        count += sql::exists(DB::getDatabase(), QString("SELECT 1 FROM ") + table);
+    return count + sql::exists(SessionDBManager::getDatabase(), "SELECT 1 FROM last_time");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,7 +85,8 @@ int main(int argc, char** argv)
     TestAccount host(account + ".log");
     DBMessageOperateThread* messages = nullptr;
     BasicInfoDBOperateThread* contacts = nullptr;
-    const bool opens = operation == "opening" || operation == "opening-a-message" || operation == "a-session";
+    const bool opens = operation == "opening" || operation == "first-rows" || operation == "opening-a-message" ||
+                       operation == "a-session";
     if (opens) {
         host.signIn(account);
         failing_calls::arm();
@@ -90,6 +107,8 @@ int main(int argc, char** argv)
         // Opened again, the connections read the file anew.
         DB::closeAllDB();
         host.openAccount(account);
+        if (operation == "remade")
+            QFile::remove(host.accountFile("basicInfo.db"));
         failing_calls::arm();
     }
 
@@ -108,6 +127,12 @@ int main(int argc, char** argv)
         std::thread opener([&gate] { gate.open(); });
         DB::closeAllDB();
         opener.join();
+    } else if (operation == "remade") {
+        contacts->batchSaveFriendInfoList(numberedContacts("remade", 10, account));
+        await(contacts);
+        std::printf("seeded %d\n", firstRowsThere());
+    } else if (operation == "first-rows") {
+        std::printf("seeded %d\n", firstRowsThere());
     } else if (operation == "opening-a-message") {
         DBMessageOperateThread::instance()->batchSaveMessage(messagesOf(account, "chat", 0, 1));
         await(DBMessageOperateThread::instance());

@@ -1,6 +1,11 @@
 // What a failed read, write, sync, open, unlink or lock of a database file costs a host: each batch is stored whole or
 // told, and one cause is told once. A child carries out one operation under a shim that fails the Nth call of a kind on
 // the database files (support/FailingCalls.h), for N over the calls that the operation makes.
+#include "db/DB.h"
+#include "db/contacts/DBCloudImg.h"
+#include "db/contacts/DBConcernJidList.h"
+#include "db/contacts/DBLastTime.h"
+#include "db/sessions/DBDingLastTime.h"
 #include "support/AccountFixture.h"
 #include "support/FailingCalls.h"
 
@@ -8,6 +13,8 @@
 
 using failing_calls::ChildRun;
 using failing_calls::Failure;
+using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Le;
 using testing::SizeIs;
 
@@ -86,6 +93,33 @@ protected:
             EXPECT_THAT(errors, SizeIs(1)) << description;
     }
 
+    /// Opens the account of the last run again, as the host's next start does, and expects every first row that its
+    /// tables start with, so that an update of each stamp reads back; and no ERROR line.
+    void expectEverySeedRowAtTheNextSignIn(const std::string& description)
+    {
+        const QString account = CommonFun::getMyJid();
+        openAccount(account);
+        EXPECT_THAT(basicInfoSql("SELECT (SELECT count(*) FROM cloudimgversion) || (SELECT count(*) FROM "
+                                 "promotionimgversion) || (SELECT count(*) FROM dingmsglasttime) || (SELECT count(*) "
+                                 "FROM myconcernjidlist)"),
+                    ElementsAre("1111"))
+            << description;
+        EXPECT_THAT(sessionSql("SELECT sessionId FROM last_time"), ElementsAre("all_session")) << description;
+
+        DBCloudImg::updateCloudImgVersion("c");
+        DBCloudImg::updatePromotionImgVersion("p");
+        DBDingLastTime::updateLastTime("d");
+        DBConcernJidList::updateTimeAndJids(account, "j", "");
+        DBLastTime::updateLastTime("s");
+        EXPECT_THAT(
+            (QStringList{DBCloudImg::getCloudImgVersion(), DBCloudImg::getPromotionImgVersion(),
+                         DBDingLastTime::getLastTime(), DBConcernJidList::getTime(account), DBLastTime::getLastTime()}),
+            ElementsAre("c", "p", "d", "j", "s"))
+            << description;
+        EXPECT_THAT(takeErrors(), IsEmpty()) << description;
+        DB::closeAllDB();
+    }
+
     int messagesIn(const QString& table)
     {
         const QString exists = "SELECT count(*) FROM sqlite_master WHERE name = '" + table + "'";
@@ -136,6 +170,51 @@ TEST_F(FailedCalls, EachBatchQueuedAtASignOutIsStoredWholeOrToldOnce)
             EXPECT_THAT(withoutTheConnectionsOwn(child.errors), SizeIs((messages == 10) + (contacts == 10)))
                 << description;
         });
+    }
+}
+
+TEST_F(FailedCalls, AFirstSignInWhoseSyncFailsHasEverySeedRowBeforeItsNextConnectionAndTellsItOnce)
+{
+    sweepOver("first-rows", {"sync", false, 1000, 1}, [&](const ChildRun& child, const std::string& description) {
+        EXPECT_EQ(child.number("seeded"), 5) << description;
+        EXPECT_THAT(child.errors, SizeIs(Le(1))) << description;
+        expectEverySeedRowAtTheNextSignIn(description);
+    });
+}
+
+TEST_F(FailedCalls, AContactsFileMadeAnewWhoseSyncFailsHasEverySeedRowBeforeItsNextConnection)
+{
+    sweepOver("remade", {"sync", false, 1000, 1}, [&](const ChildRun& child, const std::string& description) {
+        EXPECT_EQ(child.number("seeded"), 5) << description;
+        expectEverySeedRowAtTheNextSignIn(description);
+    });
+}
+
+TEST_F(FailedCalls, FirstRowsThatACutSignInLeftOutAreWrittenBeforeTheNextConnectionOrToldOnce)
+{
+    // The account's tables without their first rows, as a sign-in cut short between the two left it.
+    openAccount("me");
+    DB::closeAllDB();
+    const auto cutShort = [this] {
+        prepareFile(accountFile("basicInfo.db"), {"DELETE FROM cloudimgversion", "DELETE FROM promotionimgversion",
+                                                  "DELETE FROM myconcernjidlist", "DELETE FROM dingmsglasttime"});
+        prepareFile(accountFile("sessionManager.db"), {"DELETE FROM last_time"});
+    };
+    const auto openUnder = [this](long at) {
+        return failing_calls::runUnder({"sync", at}, FAIL_A_CALL, {"first-rows", "me"},
+                                       homePath("me" + QString::number(at) + ".log"));
+    };
+    cutShort();
+    const ChildRun counted = openUnder(0);
+    EXPECT_EQ(counted.number("seeded"), 5);
+    EXPECT_THAT(counted.errors, IsEmpty());
+    ASSERT_GT(counted.calls(), 0);
+    for (long at = 1; at <= counted.calls(); ++at) {
+        cutShort();
+        const ChildRun child = openUnder(at);
+        EXPECT_EQ(child.number("seeded"), 5) << "sync " << at;
+        EXPECT_THAT(child.errors, SizeIs(Le(1))) << "sync " << at;
+        EXPECT_THAT(child.errors.filter("ERROR:the first row of "), SizeIs(child.errors.size())) << "sync " << at;
     }
 }
 

@@ -96,9 +96,18 @@ TEST_F(OneCommitAFile, AnOlderAccountGainsItsColumnsInACommitForEachFileAndKeeps
     ASSERT_TRUE(child.hasEndedWell) << child.standardError;
     // A commit for each change of the upgrade was over 90 syncs.
     EXPECT_THAT(child.calls(), Le(30));
+    // The tables that start with a row of the signed-in user's, or under a fixed key, gain it beside the row from
+    // before, whose key is NULL.
+    const QStringList seeded{"basicInfo.db/cloudimgversion", "basicInfo.db/promotionimgversion",
+                             "basicInfo.db/dingmsglasttime", "basicInfo.db/myconcernjidlist",
+                             "sessionManager.db/last_time"};
     for (const QString& file : files) {
-        for (const QString& table : queryFile(accountFile(file), "SELECT name FROM sqlite_master WHERE type = 'table'"))
-            EXPECT_THAT(queryFile(accountFile(file), "SELECT count(*) FROM " + table), ElementsAre("1")) << table;
+        for (const QString& table :
+             queryFile(accountFile(file), "SELECT name FROM sqlite_master WHERE type = 'table'")) {
+            EXPECT_THAT(queryFile(accountFile(file), "SELECT count(*) FROM " + table),
+                        ElementsAre(seeded.contains(file + '/' + table) ? "2" : "1"))
+                << table;
+        }
     }
     EXPECT_THAT(basicInfoSql("SELECT name FROM pragma_table_info('localfriendNew') WHERE name IN ('isoutsidefriend', "
                              "'namePY', 'gloryLevel')"),

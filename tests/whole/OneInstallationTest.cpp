@@ -63,7 +63,7 @@ TEST_F(OneInstallation, ProcessesOpeningANewUserFileAtOnceAllHaveItsTable)
     }
 }
 
-TEST_F(OneInstallation, ProcessesOpeningANewAccountAtOnceSeedItOnceAndLogNothing)
+TEST_F(OneInstallation, ProcessesOpeningANewOrACutShortAccountAtOnceSeedItOnceAndLogNothing)
 {
     // Eight at once, so that most rounds have one process find a table made by another after it read the list.
     const QStringList names{"a", "b", "c", "d", "e", "f", "g", "h"};
@@ -71,7 +71,15 @@ TEST_F(OneInstallation, ProcessesOpeningANewAccountAtOnceSeedItOnceAndLogNothing
     for (const QString& name : names)
         argumentLists.push_back({"account", name});
     for (int round = 0; round < 10; ++round) {
-        QDir(baseFolder() + "/me").removeRecursively();
+        // A new account, or every other round the account of the round before, with its tables but without their
+        // first rows, as a sign-in cut short between the two leaves it.
+        if (round % 2 == 0) {
+            QDir(baseFolder() + "/me").removeRecursively();
+        } else {
+            prepareFile(accountFile("basicInfo.db"), {"DELETE FROM cloudimgversion", "DELETE FROM promotionimgversion",
+                                                      "DELETE FROM myconcernjidlist", "DELETE FROM dingmsglasttime"});
+            prepareFile(accountFile("sessionManager.db"), {"DELETE FROM last_time"});
+        }
         for (const QString& name : names)
             QFile::remove(QDir::home().filePath(name + ".log"));
         const QStringList answers = runTogether(argumentLists);

@@ -1,7 +1,7 @@
 #include "db/DB.h"
 
-// In one commit, that of the set-up that runs it (DatabaseFile::makeTablesInOneCommit); the seeds, which write through
-// other connections, come after it.
+// In one commit, that of the set-up that runs it (DatabaseFile::makeTablesInOneCommit), with the first rows that the
+// tables lack.
 void DB::createTable()
 {
     createLoginInfoTable();

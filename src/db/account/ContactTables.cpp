@@ -2,13 +2,18 @@
 #include "context/CommonFun.h"
 #include "db/DB.h"
 #include "db/account/SharedTables.h"
-#include "db/contacts/DBCloudImg.h"
-#include "db/contacts/DBConcernJidList.h"
-#include "db/contacts/DBLastTime.h"
 
 namespace {
 
 constexpr char kGroupColumns[] = "groupId VARCHAR(100) PRIMARY KEY, groupName VARCHAR(100)";
+
+/// A table with a version for each account starts with the signed-in user's, empty.
+void ensureOwnVersionTable(const char* table)
+{
+    DatabaseFile& file = DatabaseFile::basicInfo();
+    if (file.ensure({table, kVersionColumns}) != DatabaseFile::Found::Missing)
+        file.seed(table, {"myjid", CommonFun::getMyJid()}, [] { return sql::Fields{{"version", ""}}; });
+}
 
 } // namespace
 
@@ -38,8 +43,8 @@ void DB::createDeletedFriendNewTable()
 
 void DB::createLastTimeTable()
 {
-    if (file().ensure(kLastTime) == DatabaseFile::Found::Absent)
-        DatabaseFile::seedOnceStored(seedSessionListTime);
+    if (file().ensure(kLastTime) != DatabaseFile::Found::Missing)
+        seedSessionListTime();
 }
 
 void DB::createLocalFriendNewTable()
@@ -100,14 +105,12 @@ void DB::createUncloseSessionTables()
 
 void DB::createCloudImgVersionTable()
 {
-    if (file().ensure({"cloudimgversion", kVersionColumns}) == DatabaseFile::Found::Absent)
-        DatabaseFile::seedOnceStored([] { DBCloudImg::saveCloudImgVersion(""); });
+    ensureOwnVersionTable("cloudimgversion");
 }
 
 void DB::createPromotionImgVersionTable()
 {
-    if (file().ensure({"promotionimgversion", kVersionColumns}) == DatabaseFile::Found::Absent)
-        DatabaseFile::seedOnceStored([] { DBCloudImg::savePromotionImgVersion(""); });
+    ensureOwnVersionTable("promotionimgversion");
 }
 
 void DB::createFriendsBlackListTable()
@@ -122,7 +125,8 @@ void DB::createMyConcernJidListTable()
 {
     const Table table{"myconcernjidlist",
                       "uid VARCHAR(100) PRIMARY KEY, version VARCHAR(100), concernjids VARCHAR(1000)"};
-    // Written through the file's own connection, which the set-up's batch is: in the same commit.
-    if (file().ensure(table) == DatabaseFile::Found::Absent)
-        DBConcernJidList::saveTimeAndJids(CommonFun::getMyJid(), "0", "");
+    if (file().ensure(table) != DatabaseFile::Found::Missing)
+        file().seed(table.name, {"uid", CommonFun::getMyJid()}, [] {
+            return sql::Fields{{"version", "0"}, {"concernjids", ""}};
+        });
 }

@@ -4,7 +4,6 @@
 #include "db/account/BasicInfoSource.h"
 #include "db/account/SharedTables.h"
 #include "db/contacts/DBLastTime.h"
-#include "db/sessions/DBDingLastTime.h"
 #include "db/sql/Transaction.h"
 
 namespace {
@@ -59,8 +58,12 @@ void DB::createDingMsgTables()
 
 void DB::createDingMsgLastTimeTable()
 {
-    if (file().ensure({"dingmsglasttime", kLastTime.columns}) == DatabaseFile::Found::Absent)
-        DatabaseFile::seedOnceStored([] { DBDingLastTime::saveLastTime(DBLastTime::getLastTime()); });
+    const Table table{"dingmsglasttime", kLastTime.columns};
+    // It starts at the session list's time stamp, or "-1" while the session file is not open.
+    if (file().ensure(table) != DatabaseFile::Found::Missing)
+        file().seed(table.name, {"sessionId", "all_dingsession"}, [] {
+            return sql::Fields{{"lastTime", DBLastTime::getLastTime()}};
+        });
 }
 
 void DuuDBManager::createTable()
@@ -71,8 +74,8 @@ void DuuDBManager::createTable()
 
 void DuuDBManager::createLastTimeTable()
 {
-    if (file().ensure(kLastTime) == DatabaseFile::Found::Absent)
-        DatabaseFile::seedOnceStored(seedSessionListTime);
+    if (file().ensure(kLastTime) != DatabaseFile::Found::Missing)
+        seedSessionListTime();
 }
 
 void DuuDBManager::createDuuMsgTables()

@@ -2,7 +2,6 @@
 #include "db/SessionDBManager.h"
 #include "db/account/BasicInfoSource.h"
 #include "db/account/SharedTables.h"
-#include "db/contacts/DBLastTime.h"
 #include "db/sql/Sql.h"
 
 namespace {
@@ -34,19 +33,19 @@ void SessionDBManager::createTable()
 
 void seedSessionListTime()
 {
+    // Written by the session file's own set-up, in the commit of its tables; this file's set-up has it run again where
+    // the row went missing since.
     const QSqlDatabase sessions = SessionDBManager::getDatabase();
-    // Written through the pooled connection, it would fail behind a transaction of the file's own connection, such as
-    // the set-up that takes the session rows over, which may bring the stamp: the set-up that makes the table seeds it
-    // once its commit has stored it (DatabaseFile::seedOnceStored).
-    if (sessions.isOpen() && !sql::Transaction::isOpenOn(sessions) && tableExists(sessions, "last_time") &&
+    if (sessions.isOpen() && tableExists(sessions, kLastTime.name) &&
         !sql::exists(sessions, "SELECT 1 FROM last_time WHERE sessionId = 'all_session'"))
-        DBLastTime::saveLastTime("");
+        DatabaseFile::sessions().markTablesMissing();
 }
 
 void SessionDBManager::createLastTimeTable()
 {
-    if (file().ensure(kLastTime) == DatabaseFile::Found::Absent)
-        DatabaseFile::seedOnceStored(seedSessionListTime);
+    // Before the rows that a new file takes over, which bring the stamp in place of this one where basicInfo.db has it.
+    if (file().ensure(kLastTime) != DatabaseFile::Found::Missing)
+        file().seed(kLastTime.name, {"sessionId", "all_session"}, [] { return sql::Fields{{"lastTime", ""}}; });
 }
 
 void SessionDBManager::createMessageUnreadSessionTable()

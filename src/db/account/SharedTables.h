@@ -21,6 +21,7 @@ inline constexpr char kVersionColumns[] = "myjid VARCHAR(20) PRIMARY KEY, versio
 /// cannot be opened.
 bool isLockFree(DatabaseFile& file);
 
-/// The seed of every file's last_time: the session list's time stamp in sessionManager.db, unless that file is not
-/// open yet, lacks the table or has the row already, as when another file or another process seeded it.
+/// The seed of the last_time of basicInfo.db and duuInfo.db, which is the session list's time stamp in
+/// sessionManager.db: where that file is open with the table but without the row, its set-up runs again, which writes
+/// the row, before the next connection is handed out.
 void seedSessionListTime();

@@ -1,9 +1,14 @@
 #include "db/DB.h"
+#include "db/contacts/DBCloudImg.h"
+#include "db/contacts/DBConcernJidList.h"
 #include "db/contacts/DBLastTime.h"
+#include "db/sessions/DBDingLastTime.h"
 #include "support/AccountFixture.h"
 #include "support/StoredFormat.h"
 
 #include <QRegularExpression>
+
+#include <functional>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -39,6 +44,48 @@ TEST_F(Schema, NewAccountHasTheStoredFormatAndItsSeeds)
     EXPECT_THAT(basicInfoSql("SELECT * FROM dingmsglasttime"), ElementsAre("all_dingsession|-1"));
     EXPECT_THAT(basicInfoSql("SELECT * FROM cloudimgversion, promotionimgversion, myconcernjidlist"),
                 ElementsAre("me||me||me|0|"));
+}
+
+TEST_F(Schema, AnOpeningWritesEverySeedRowThatIsMissingAndKeepsEveryOneThatIsThere)
+{
+    const struct
+    {
+        QString file, table;
+        QString seeded; ///< The row that a new table starts with.
+        std::function<void(const QString&)> update;
+        std::function<QString()> read;
+    } seeds[] = {
+        {"basicInfo.db", "cloudimgversion", "me|", DBCloudImg::updateCloudImgVersion, DBCloudImg::getCloudImgVersion},
+        {"basicInfo.db", "promotionimgversion", "me|", DBCloudImg::updatePromotionImgVersion,
+         DBCloudImg::getPromotionImgVersion},
+        {"basicInfo.db", "dingmsglasttime", "all_dingsession|-1", DBDingLastTime::updateLastTime,
+         DBDingLastTime::getLastTime},
+        {"basicInfo.db", "myconcernjidlist", "me|0|",
+         [](const QString& version) { DBConcernJidList::updateTimeAndJids("me", version, "a,b"); },
+         [] { return DBConcernJidList::getTime("me"); }},
+        {"sessionManager.db", "last_time", "all_session|", DBLastTime::updateLastTime, DBLastTime::getLastTime},
+    };
+    // What a sign-in cut short between the commit of the tables and that of their first rows leaves: the tables
+    // without those rows.
+    openAccount("me");
+    DB::closeAllDB();
+    for (const auto& seed : seeds)
+        prepareFile(accountFile(seed.file), {"DELETE FROM " + seed.table});
+
+    openAccount("me");
+    for (const auto& seed : seeds) {
+        EXPECT_THAT(queryFile(accountFile(seed.file), "SELECT * FROM " + seed.table), ElementsAre(seed.seeded))
+            << seed.table;
+        seed.update(seed.table + " updated");
+    }
+    // Another opening keeps each row as it was updated, and writes none again.
+    DB::closeAllDB();
+    openAccount("me");
+    for (const auto& seed : seeds) {
+        EXPECT_EQ(seed.read(), seed.table + " updated");
+        EXPECT_THAT(queryFile(accountFile(seed.file), "SELECT count(*) FROM " + seed.table), ElementsAre("1"));
+    }
+    EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
 TEST_F(Schema, OlderTablesGainTheirColumnsAndKeepTheirRows)
