@@ -43,8 +43,7 @@ void DB::createDeletedFriendNewTable()
 
 void DB::createLastTimeTable()
 {
-    if (file().ensure(kLastTime) != DatabaseFile::Found::Missing)
-        seedSessionListTime();
+    file().ensure(kLastTime);
 }
 
 void DB::createLocalFriendNewTable()

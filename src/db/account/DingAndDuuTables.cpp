@@ -74,8 +74,7 @@ void DuuDBManager::createTable()
 
 void DuuDBManager::createLastTimeTable()
 {
-    if (file().ensure(kLastTime) != DatabaseFile::Found::Missing)
-        seedSessionListTime();
+    file().ensure(kLastTime);
 }
 
 void DuuDBManager::createDuuMsgTables()

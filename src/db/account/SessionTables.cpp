@@ -31,19 +31,10 @@ void SessionDBManager::createTable()
     createSessionGroupsTable();
 }
 
-void seedSessionListTime()
-{
-    // Written by the session file's own set-up, in the commit of its tables; this file's set-up has it run again where
-    // the row went missing since.
-    const QSqlDatabase sessions = SessionDBManager::getDatabase();
-    if (sessions.isOpen() && tableExists(sessions, kLastTime.name) &&
-        !sql::exists(sessions, "SELECT 1 FROM last_time WHERE sessionId = 'all_session'"))
-        DatabaseFile::sessions().markTablesMissing();
-}
-
 void SessionDBManager::createLastTimeTable()
 {
-    // Before the rows that a new file takes over, which bring the stamp in place of this one where basicInfo.db has it.
+    // The session list's stamp, which the last_time of basicInfo.db and duuInfo.db do not hold. Before the rows that a
+    // new file takes over, which bring the stamp in place of this one where basicInfo.db has it.
     if (file().ensure(kLastTime) != DatabaseFile::Found::Missing)
         file().seed(kLastTime.name, {"sessionId", "all_session"}, [] { return sql::Fields{{"lastTime", ""}}; });
 }

@@ -20,8 +20,3 @@ inline constexpr char kVersionColumns[] = "myjid VARCHAR(20) PRIMARY KEY, versio
 /// process's lock each statement of setting up the tables would wait that long, so such a file counts as one that
 /// cannot be opened.
 bool isLockFree(DatabaseFile& file);
-
-/// The seed of the last_time of basicInfo.db and duuInfo.db, which is the session list's time stamp in
-/// sessionManager.db: where that file is open with the table but without the row, its set-up runs again, which writes
-/// the row, before the next connection is handed out.
-void seedSessionListTime();

@@ -52,7 +52,7 @@ TEST_F(Opening, NewAccountIsPrivateAndLogsItsSteps)
                                    " DBMsgRecord::initOpenMsgDataBase:1", " DBMsgRecord::isExistTable:begin",
                                    " DBMsgRecord::isExistTable:end", " DBMsgRecord::initOpenMsgDataBase:end",
                                    " DBMsgRecord::initOpenMsgDataBase", " DB::createTable"));
-    // The session list's stamp is seeded once, into the session file, whichever file's last_time is made first.
+    // The session list's stamp is seeded once, into the session file, by its own set-up.
     EXPECT_THAT(takeErrors(), IsEmpty());
     EXPECT_THAT(queryFile(accountFile("sessionManager.db"), "SELECT * FROM last_time"), ElementsAre("all_session|"));
 }
