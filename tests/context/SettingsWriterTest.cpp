@@ -29,6 +29,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -112,7 +113,13 @@ public:
         m_saver.start(SAVE_SETTINGS_ONCE, {path, "stopped-saver.log"});
         while (!m_saver.canReadLine() && m_saver.waitForReadyRead(kLongerThanAnySaveMs)) {
         }
-        m_isStopped = m_saver.readLine().trimmed() == "stopped";
+        if (m_saver.readLine().trimmed() != "stopped")
+            return;
+        // It prints the line just before it stops: what continues it must come after the stop. The wait leaves its
+        // end, if it ends instead, for QProcess to take.
+        siginfo_t state = {};
+        m_isStopped = ::waitid(P_PID, id_t(m_saver.processId()), &state, WSTOPPED | WEXITED | WNOWAIT) == 0 &&
+                      state.si_code == CLD_STOPPED;
     }
     ~SaverStoppedAtSync() { kill(); }
     Q_DISABLE_COPY_MOVE(SaverStoppedAtSync)
@@ -616,6 +623,9 @@ TEST_F(SettingsWriter, WhatASaveKilledAtItsSyncsLeftIsRemovedByTheNextSaveOfTheF
                 const QStringList copies = left.filter(copyName);
                 ASSERT_EQ(copies.size(), 1) << left.join(' ').toStdString();
                 EXPECT_TRUE(left.contains(copies.first() + ".lock")) << left.join(' ').toStdString();
+                // What the settings store leaves when it is killed between making its replacement of the copy and
+                // putting it in place, which no sync marks.
+                writeFile(folder + '/' + copies.first() + ".QwErTy", "[g]\nk=2\n");
 
                 QByteArray saved;
                 if (isNextOfThisProcess) {
