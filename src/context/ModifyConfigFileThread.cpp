@@ -247,6 +247,10 @@ public:
     ~SaveLock() { release(); }
     Q_DISABLE_COPY_MOVE(SaveLock)
 
+    /// Whether the lock file that is taken has the file system's lock on it too. Only then can nobody take it away
+    /// while it is held: every taker of a stale lock file locks it first.
+    bool isLockedAlone() const { return m_isLockedAlone; }
+
     Failure take()
     {
         // Once more after a lock file taken away: another writer may have made its own meanwhile.
@@ -273,7 +277,7 @@ private:
         }
         // Where the file system keeps no such locks, or a taker of stale locks has it for a moment, the file alone
         // keeps other writers out, as with Qt's settings.
-        ::flock(m_descriptor, LOCK_EX | LOCK_NB);
+        m_isLockedAlone = ::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0;
         const QByteArray text = lockText();
         if (::write(m_descriptor, text.constData(), size_t(text.size())) == text.size())
             return {};
@@ -366,26 +370,48 @@ private:
     const QString m_path;
     const QByteArray m_name;
     int m_descriptor = -1;
+    bool m_isLockedAlone = false;
 };
 
-/// Removes the copies that earlier saves of this process left in the folder, and what was made beside each under
-/// names that begin with its own (the lock of the settings store, its own copies). Those names are this process's
-/// alone: each copy was made anew, and another process's copy is under another name. In the turn, holding the lock of
-/// a file of the folder, so that the folder serves.
-void removeCopiesLeftIn(const QString& folder)
+/// Whether a name of the file's folder is one that a save of the file makes beside it: a copy, "<name>.saving." and
+/// the six letters or digits that a temporary file is given, or a name that the settings store makes beside a copy,
+/// with ".lock" or with a dot and six more such characters after it. A file whose name only begins so is another's.
+bool isCopyOf(const QString& fileName, const QString& name)
 {
+    constexpr int kRandomLength = 6;
+    const auto isRandomAt = [&name](int from) {
+        for (int index = from; index < from + kRandomLength; ++index) {
+            const QChar character = name.at(index);
+            if (character.unicode() > 0x7f || !character.isLetterOrNumber())
+                return false;
+        }
+        return true;
+    };
+    const QString copyPrefix = fileName + ".saving.";
+    const int end = copyPrefix.size() + kRandomLength;
+    if (!name.startsWith(copyPrefix) || name.size() < end || !isRandomAt(copyPrefix.size()))
+        return false;
+    const QStringRef rest = name.midRef(end);
+    return rest.isEmpty() || rest == QLatin1String(".lock") ||
+           (rest.size() == kRandomLength + 1 && rest.startsWith('.') && isRandomAt(end + 1));
+}
+
+/// Removes what writers that are gone left beside files of the folder. The copies that earlier saves of this process
+/// left beside any of its files go, with what was made beside each under names that begin with its own (the lock of
+/// the settings store, its own copies): those names are this process's alone, since each copy was made anew. Every
+/// copy of the file itself goes too, whichever process made it, when the caller holds the file's lock with the file
+/// system's lock on it: a writer holds that lock for as long as its copies exist, and nobody takes it away from a
+/// writer that holds the file system's lock on it, so each copy there is one that a writer left that is saving no
+/// more. In the turn, holding the lock of a file of the folder, so that the folder serves.
+void removeCopiesLeftIn(const QString& folder, const QString& fileOfLockHeldAlone)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QStringList stillLeft;
-    QStringList names;
-    bool isListed = false;
     for (const QString& copy : std::exchange(copiesLeft, {})) {
         const QFileInfo info(copy);
         if (info.absolutePath() != folder) {
             stillLeft.append(copy);
             continue;
-        }
-        if (!isListed) {
-            names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-            isListed = true;
         }
         bool isRemoved = true;
         for (const QString& name : names) {
@@ -396,6 +422,12 @@ void removeCopiesLeftIn(const QString& folder)
             stillLeft.append(copy);
     }
     copiesLeft = stillLeft;
+    if (fileOfLockHeldAlone.isEmpty())
+        return;
+    for (const QString& name : names) {
+        if (isCopyOf(fileOfLockHeldAlone, name))
+            QFile::remove(folder + '/' + name);
+    }
 }
 
 /// Makes the folder of a file where it is missing: as any folder, unless an account folder holds it, which is not
@@ -423,7 +455,8 @@ Failure changeWhole(const QString& path, const QString& accountFolder, const Cha
     SaveLock lock(path);
     if (Failure failure = lock.take(); !failure.isEmpty())
         return failure;
-    removeCopiesLeftIn(QFileInfo(path).absolutePath());
+    const QFileInfo info(path);
+    removeCopiesLeftIn(info.absolutePath(), lock.isLockedAlone() ? info.fileName() : QString());
 
     QByteArray content;
     QString copy;

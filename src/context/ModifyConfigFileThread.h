@@ -22,7 +22,9 @@
 /// the same file waits for it, and it for that one. A lock file is taken away only where nobody can hold it: one that
 /// a save of this process could not remove, as when a fault cut it, which the process keeps open to know it again; or
 /// a stale one, whose process is gone, under the file system's lock that every taker of a stale lock takes first.
-/// The copies that a cut save left beside its file are removed once a save of that folder takes its lock again.
+/// The copies that a cut save of this process left beside its file are removed once a save of that folder takes its
+/// lock again; and the next save of a file, in any process, removes every copy of it that a writer left which saves it
+/// no more, as one killed in the middle, since a writer holds the file's lock for as long as its copies exist.
 ///
 /// The writer never makes an account's folder (see AccountFolder). While the folder of an opened account is gone, or
 /// another folder is at its path, a write into it fails and is logged. A write into the folder of an account that a

@@ -8,16 +8,19 @@
 #include "support/FileSizeLimit.h"
 #include "support/OtherProcesses.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSemaphore>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -26,6 +29,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -86,6 +90,58 @@ public:
 private:
     QProcess m_holder;
     bool m_isHeld = false;
+};
+
+/// Another process that saves a setting into a file as save_settings_once does, and stops at one sync of its save,
+/// before or after it: a writer in the middle of its save, which holds the file's lock. It goes on, or is killed there
+/// as a crash does, when the test says; it is killed when the object goes.
+class SaverStoppedAtSync
+{
+public:
+    SaverStoppedAtSync(const QString& path, int sync, const char* when)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Beside what is preloaded already, as the shim that lets ThreadSanitizer see Qt's locks.
+        environment.insert("LD_PRELOAD",
+                           QStringList{environment.value("LD_PRELOAD"), STOP_AT_SYNC}.join(' ').trimmed());
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        // The folder, which names the files that the settings store makes in it without a name too.
+        environment.insert("VELMORA_STOP_FILES", QFileInfo(path).absolutePath());
+        environment.insert("VELMORA_STOP_AT", QString::number(sync));
+        environment.insert("VELMORA_STOP_WHEN", when);
+        m_saver.setProcessEnvironment(environment);
+        m_saver.start(SAVE_SETTINGS_ONCE, {path, "stopped-saver.log"});
+        while (!m_saver.canReadLine() && m_saver.waitForReadyRead(kLongerThanAnySaveMs)) {
+        }
+        if (m_saver.readLine().trimmed() != "stopped")
+            return;
+        // It prints the line just before it stops: what continues it must come after the stop. The wait leaves its
+        // end, if it ends instead, for QProcess to take.
+        siginfo_t state = {};
+        m_isStopped = ::waitid(P_PID, id_t(m_saver.processId()), &state, WSTOPPED | WEXITED | WNOWAIT) == 0 &&
+                      state.si_code == CLD_STOPPED;
+    }
+    ~SaverStoppedAtSync() { kill(); }
+    Q_DISABLE_COPY_MOVE(SaverStoppedAtSync)
+
+    /// Whether it stopped at that sync; else its save had fewer, and it ends.
+    bool isStopped() const { return m_isStopped; }
+    void kill()
+    {
+        m_saver.kill();
+        m_saver.waitForFinished(kLongerThanAnySaveMs);
+    }
+    /// Lets it go on, and answers whether it then ends well.
+    bool goesOnAndEndsWell()
+    {
+        ::kill(pid_t(m_saver.processId()), SIGCONT);
+        return m_saver.waitForFinished(kLongerThanAnySaveMs) && m_saver.exitStatus() == QProcess::NormalExit &&
+               m_saver.exitCode() == EXIT_SUCCESS;
+    }
+
+private:
+    QProcess m_saver;
+    bool m_isStopped = false;
 };
 
 /// The warnings that Qt gives about its lock files while the object lives, in every thread.
@@ -513,6 +569,129 @@ TEST_F(SettingsWriter, ASaveAfterOneThatItsDiskCutServesAtOnceAndLeavesNoCopy)
         ++cutSaves;
     }
     EXPECT_GT(cutSaves, 10) << "the cut does not meet the steps of a save";
+}
+
+TEST_F(SettingsWriter, WhatASaveKilledAtItsSyncsLeftIsRemovedByTheNextSaveOfTheFileInThisOrAnotherProcess)
+{
+    // More syncs than one save makes.
+    constexpr int kMostSyncsOfASave = 8;
+    const QString folder = homePath("killed");
+    const QString path = folder + "/newConfig.ini";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // Names that only begin as the file's copies do, and another file's copy with its lock: none is the file's own.
+    const QStringList others{"newConfig.ini.bak",
+                             "newConfig.ini.saving.AbCde",
+                             "newConfig.ini.saving.AbCdEf.old",
+                             "newConfig.ini.saving.AbCd-f.lock",
+                             "newConfig.ini.saving.AbCdEf.saving.GhIjKl",
+                             "newConfig.ini2.saving.AbCdEf",
+                             "newConfig.ini2.saving.AbCdEf.lock"};
+    for (const QString& other : others)
+        writeFile(folder + '/' + other, "[other]\nk=1\n");
+    const auto leftBeside = [&] {
+        QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.removeOne("newConfig.ini");
+        for (const QString& other : others)
+            names.removeOne(other);
+        return names;
+    };
+    static const QRegularExpression copyName(R"(^newConfig\.ini\.saving\.[A-Za-z0-9]{6}$)");
+
+    int killedSaves = 0;
+    for (const bool isNextOfThisProcess : {true, false}) {
+        bool hasMoreSyncs = true;
+        for (int sync = 1; sync <= kMostSyncsOfASave && hasMoreSyncs; ++sync) {
+            for (const char* when : {"before", "after"}) {
+                SCOPED_TRACE(QString("killed %1 sync %2, then a save of %3")
+                                 .arg(when)
+                                 .arg(sync)
+                                 .arg(isNextOfThisProcess ? "this process" : "another process")
+                                 .toStdString());
+                // Each point from a clean folder, whatever the one before left.
+                for (const QString& name : leftBeside())
+                    QFile::remove(folder + '/' + name);
+                writeFile(path, "[g]\nk=1\n");
+                SaverStoppedAtSync killed(path, sync, when);
+                if (!killed.isStopped()) {
+                    hasMoreSyncs = false;
+                    break;
+                }
+                killed.kill();
+                ++killedSaves;
+                ASSERT_EQ(readFile(path), "[g]\nk=1\n");
+                const QStringList left = leftBeside();
+                const QStringList copies = left.filter(copyName);
+                ASSERT_EQ(copies.size(), 1) << left.join(' ').toStdString();
+                EXPECT_TRUE(left.contains(copies.first() + ".lock")) << left.join(' ').toStdString();
+                // What the settings store leaves when it is killed between making its replacement of the copy and
+                // putting it in place, which no sync marks.
+                writeFile(folder + '/' + copies.first() + ".QwErTy", "[g]\nk=2\n");
+
+                QByteArray saved;
+                if (isNextOfThisProcess) {
+                    CommonFun::changeConfigValuesNow(path, {{"/next/k", 1}}, kIni);
+                    saved = "[g]\nk=1\n\n[next]\nk=1\n";
+                } else {
+                    QProcess saver;
+                    saver.start(SAVE_SETTINGS_ONCE, {path, "saver.log"});
+                    ASSERT_TRUE(saver.waitForFinished(kLongerThanAnySaveMs));
+                    ASSERT_EQ(saver.exitCode(), EXIT_SUCCESS) << saver.readAllStandardError().toStdString();
+                    EXPECT_THAT(QString::fromUtf8(readFile(homePath("saver.log"))).split('\n').filter("[ERROR]"),
+                                IsEmpty());
+                    saved = "[g]\nk=1\n\n[saved]\nnow=1\n";
+                }
+                EXPECT_EQ(readFile(path), saved);
+                EXPECT_THAT(leftBeside(), IsEmpty());
+            }
+        }
+    }
+    // Each of the two syncs of a save, before and after it, for the next save of either process.
+    EXPECT_GE(killedSaves, 2 * 2 * 2);
+    for (const QString& other : others)
+        EXPECT_EQ(readFile(folder + '/' + other), "[other]\nk=1\n") << other.toStdString();
+    EXPECT_THAT(logLines().filter("[ERROR]"), IsEmpty());
+}
+
+TEST_F(SettingsWriter, ACopyThatAWriterOfAnotherProcessIsStillMakingStaysAndItsLockKeepsTheSaveOutHoweverOld)
+{
+    const QString folder = homePath("saving");
+    const QString path = folder + "/newConfig.ini";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(path, "[g]\nk=1\n");
+    const auto names = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+    SaverStoppedAtSync other(path, 1, "before");
+    ASSERT_TRUE(other.isStopped());
+    // The file, its lock, the other writer's copy and the lock that the settings store took on it.
+    const QStringList during = names();
+    ASSERT_EQ(during.size(), 4) << during.join(' ').toStdString();
+
+    CommonFun::changeConfigValue(path, "/mine/k", 1, kIni);
+    ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
+    EXPECT_EQ(names(), during);
+    EXPECT_EQ(readFile(path), "[g]\nk=1\n");
+
+    // Older than Qt's settings let a lock grow, and so stale by its time; but its writer holds the file system's lock.
+    QFile lock(path + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    lock.close();
+    CommonFun::changeConfigValue(path, "/mine/l", 2, kIni);
+    ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
+    EXPECT_EQ(names(), during);
+    EXPECT_EQ(readFile(path), "[g]\nk=1\n");
+
+    // Once the other writer's save is over, the held changes follow it.
+    ASSERT_TRUE(other.goesOnAndEndsWell());
+    const QByteArray saved = "[g]\nk=1\n\n[mine]\nk=1\nl=2\n\n[saved]\nnow=1\n";
+    const QDeadlineTimer deadline(kLongerThanAnySaveMs);
+    while (readFile(path) != saved && !deadline.hasExpired())
+        QThread::msleep(10);
+    EXPECT_EQ(readFile(path), saved);
+    // The save that put the file in place lets go of its lock once it is over.
+    ASSERT_TRUE(awaitSettingsWritesFor(kLongerThanAnySaveMs));
+    EXPECT_EQ(names(), QStringList("newConfig.ini"));
+    EXPECT_THAT(QString::fromUtf8(readFile(homePath("stopped-saver.log"))).split('\n').filter("[ERROR]"), IsEmpty());
+    EXPECT_THAT(logLines().filter("[ERROR]"), IsEmpty());
 }
 
 TEST_F(SettingsWriter, AFolderThatCannotBeWrittenAnyMoreFailsASaveAtOnceAndTheNextOneServesOnceItCan)
