@@ -32,6 +32,7 @@
 #include "db/workers/SessionDBOperateThread.h"
 #include "support/FailingCalls.h"
 #include "support/StoredFormat.h"
+#include "support/TemporaryHome.h"
 #include "support/TestAccount.h"
 #include "whole/Messages.h"
 #include "whole/Steps.h"
@@ -49,20 +50,6 @@
 #include <thread>
 
 namespace {
-
-/// Makes the folder the process's home, as TemporaryHome does, before anything reads where the home is.
-void moveInto(const QString& home)
-{
-    QDir().mkpath(home);
-    const std::pair<const char*, const char*> folders[] = {{"HOME", ""},
-                                                           {"XDG_CACHE_HOME", "/.cache"},
-                                                           {"XDG_CONFIG_HOME", "/.config"},
-                                                           {"XDG_DATA_HOME", "/.local/share"},
-                                                           {"XDG_RUNTIME_DIR", ""}};
-    for (const auto& [variable, folder] : folders)
-        qputenv(variable, QFile::encodeName(home + folder));
-    QDir::setCurrent(home);
-}
 
 /// Opens every file of the account as a host does, whatever each opener answers.
 void openAsAHost(TestAccount& host)
@@ -85,37 +72,6 @@ QMap<QString, QVariant> settingsValued(const QString& value)
 QString settingsFile(const TestAccount& host)
 {
     return host.accountFile("newConfig.ini");
-}
-
-QString tableOf(const QString& create)
-{
-    static const QRegularExpression name(R"(^CREATE TABLE (\w+)\()");
-    return name.match(create).captured(1);
-}
-
-/// The statements that make a file's tables as an older client made them, without the columns that the client did
-/// not know yet, with a row in each table.
-QStringList olderForm(const QStringList& format)
-{
-    const QMap<QString, QStringList> lacking{
-        {"loginInfo", {"DeviceNo"}},
-        {"localfriendNew", {"isoutsidefriend", "namePY", "gloryLevel"}},
-        {"mucrecord", {"subOwners", "largeRoomType", "roomRemarks", "roomRemarksPY"}},
-        {"cs_channel", {"robotNickName", "robotICon"}},
-        {"msgrecord", {"bIsSecurity"}},
-        {"uncloseSession", {"workgroupId"}},
-        {"agentMessage", {"picSubDir", "bIsSecurity"}},
-    };
-    QStringList statements;
-    for (QString statement : format) {
-        const QString table = tableOf(statement);
-        if (lacking.contains(table))
-            statement.remove(QRegularExpression(", (" + lacking[table].join('|') + R"() \w+(\(\d+\))?)"));
-        statements << statement;
-        if (!table.isEmpty())
-            statements << "INSERT INTO " + table + " DEFAULT VALUES";
-    }
-    return statements;
 }
 
 /// Makes a file with the statements in one commit, which a commit for each would take seconds to sync.
@@ -144,15 +100,11 @@ void prepareOlderAccount(const TestAccount& host)
     QStringList basicInfo = olderForm(format["basicInfo.db"]);
     for (const char* splitOff : {"sessionManager.db", "duuInfo.db"}) {
         for (const QString& create : format[splitOff].filter(QRegularExpression("^CREATE TABLE "))) {
-            const QString table = tableOf(create);
+            const QString table = tableMadeBy(create);
             if (table == "last_time")
                 continue;
             const QString key = create.section('(', 1).section(' ', 0, 0);
-            basicInfo << create
-                      << QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                 "INSERT INTO %2 (%3) SELECT 'row' || i FROM n")
-                             .arg(kStepOlderRows)
-                             .arg(table, key);
+            basicInfo << create << numberedRows(table, key, kStepOlderRows);
         }
     }
     basicInfo << "INSERT INTO last_time VALUES ('session_set', 's'), ('myDuuMsg_version', '7')"
@@ -197,7 +149,9 @@ void updateTheStamps()
 
 int main(int argc, char** argv)
 {
-    moveInto(QFile::decodeName(argv[2]));
+    const QString home = QFile::decodeName(argv[2]);
+    QDir().mkpath(home);
+    TemporaryHome::moveInto(home);
     const QCoreApplication application(argc, argv);
     const QString step = application.arguments().at(1);
 
