@@ -230,9 +230,11 @@ protected:
         if (step)
             *step = taken;
         QStringList faults;
-        // A step that syncs fewer times in this run than when it was counted ends well past its last sync.
+        // A step that syncs fewer times in this run than when it was counted ends well before the point.
         if (!taken.hasEndedWell && !(taken.wasKilled && !point.kill.isEmpty()))
             faults << "the step ended badly: " + taken.standardError;
+        if (!point.kill.isEmpty() && taken.hasEndedWell && taken.calls() >= point.at)
+            faults << "the step was not killed at its sync";
 
         const ChildRun next = failing_calls::runUnder({"sync", 0, false, watched}, TAKE_A_STEP, {"next-sign-in", home},
                                                       home + "/next-sign-in.log");
