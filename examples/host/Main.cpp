@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -96,13 +97,17 @@ DBMessageSave decode(const Json::Value& received)
     return message;
 }
 
-void saveReceived(const QStringList& received)
+/// Decodes and stores the messages, and answers the ids of those that it handed over.
+QStringList saveReceived(const QStringList& received)
 {
     QList<DBMessageSave> messages;
+    QStringList ids;
     for (const QString& text : received) {
         try {
-            if (const std::optional<Json::Value> envelope = json::parse(text))
+            if (const std::optional<Json::Value> envelope = json::parse(text)) {
                 messages.append(decode(*envelope));
+                ids.append(messages.last().id);
+            }
         } catch (const Json::LogicError& error) { // A value of the wrong type
             std::fprintf(stderr, "A message is malformed: %s\n", error.what());
         }
@@ -114,6 +119,18 @@ void saveReceived(const QStringList& received)
     // A request returns at once. Requests run in order, so this empty one returns when the batch is stored.
     const auto nothing = [] {};
     QMetaObject::invokeMethod(worker, nothing, Qt::BlockingQueuedConnection);
+    return ids;
+}
+
+/// Whether the chat holds each of the messages. It may hold more: a folder kept from an earlier run holds what that
+/// run stored, such as the message that it handed over last.
+bool holdsEach(const QList<DBMessageSave>& chat, const QStringList& ids)
+{
+    QStringList stored;
+    for (const DBMessageSave& message : chat)
+        stored.append(message.id);
+    return !ids.isEmpty() &&
+           std::all_of(ids.begin(), ids.end(), [&](const QString& id) { return stored.contains(id); });
 }
 
 void print(const char* heading, const QList<DBMessageSave>& messages)
@@ -142,13 +159,14 @@ bool chat(GlobalData& context)
         return false;
     std::printf("Account folder: %s\n", qUtf8Printable(UserConfig::instance()->accountFolder));
 
-    saveReceived(allReceived());
+    const QStringList saved = saveReceived(allReceived());
     const QList<DBMessageSave> conversation = DBMessage::selectMessagesByJid(kOwnId, kChatId, 0, /*all*/ true);
     const QList<DBMessageSave> matches = DBMessage::searchAllMessages("lunch", /*period*/ 0);
     print("Chat with Ben", conversation);
     print("Search for \"lunch\"", matches);
 
-    return statistics.Exit() == 0 && conversation.size() == int(std::size(kReceived)) && !matches.isEmpty();
+    return statistics.Exit() == 0 && saved.size() == int(std::size(kReceived)) && holdsEach(conversation, saved) &&
+           !matches.isEmpty();
 }
 
 /// Signs out, and in as the other side of the chat, which receives the same messages in a session of its own. What
@@ -163,14 +181,14 @@ bool changeAccount(GlobalData& context, CurrentUserInfo& user)
     QStringList received = allReceived();
     received.replaceInStrings("\"sid\": \"ada_ben\"", "\"sid\": \"ben_ada\"");
     const QString last = received.takeLast();
-    saveReceived(received);
+    const QStringList saved = saveReceived(received);
     const QList<DBMessageSave> conversation = DBMessage::selectMessagesByJid(kChatId, kOwnId, 0, /*all*/ true);
     print("Signed in as Ben, the chat with Ada", conversation);
 
     // Handed over and not waited for: the sign-out at the end stores it.
     if (const std::optional<Json::Value> envelope = json::parse(last))
         DBMessageOperateThread::instance()->batchSaveMessage({decode(*envelope)});
-    return conversation.size() == received.size();
+    return saved.size() == received.size() && holdsEach(conversation, saved);
 }
 
 } // namespace

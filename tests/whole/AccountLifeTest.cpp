@@ -569,10 +569,14 @@ TEST_F(AccountLife, AReopenLeavesTheConnectionsOfFilesThatNeverMovedOpen)
             QThread::msleep(2);
         }
     });
+    // One batch at a time, each waited for, and no more than a fixed number: however slow the machine, the worker's
+    // queue stays short and the test's work bounded.
+    constexpr int kMostBatches = 2000;
     std::thread requester([&] {
-        for (int batch = 0; !isDone; ++batch) {
-            DBMessageOperateThread::instance()->batchSaveMessage(numberedMessages("chat", batch, 1));
-            QThread::msleep(1);
+        DBMessageOperateThread* const worker = DBMessageOperateThread::instance();
+        for (int batch = 0; batch < kMostBatches && !isDone; ++batch) {
+            worker->batchSaveMessage(numberedMessages("chat", batch, 1));
+            awaitWorker(worker);
         }
     });
 
