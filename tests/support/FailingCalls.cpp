@@ -5,6 +5,8 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include <csignal>
+
 namespace failing_calls {
 
 long ChildRun::number(const QString& name) const
@@ -30,6 +32,10 @@ ChildRun runUnder(const Failure& failure, const QString& program, const QStringL
     environment.insert("VELMORA_FAIL_LASTS", failure.lastsOn ? "on" : "once");
     environment.insert("VELMORA_FAIL_FILES", failure.files);
     environment.insert("VELMORA_SYNC_DELAY_MS", QString::number(failure.syncDelayMs));
+    if (failure.kill.isEmpty())
+        environment.remove("VELMORA_FAIL_KILL");
+    else
+        environment.insert("VELMORA_FAIL_KILL", failure.kill);
 
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -37,6 +43,7 @@ ChildRun runUnder(const Failure& failure, const QString& program, const QStringL
     ChildRun run;
     run.hasEndedWell =
         child.waitForFinished(120'000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    run.wasKilled = child.exitStatus() == QProcess::CrashExit && child.exitCode() == SIGKILL;
     run.printed = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     run.standardError = QString::fromUtf8(child.readAllStandardError());
 

@@ -35,7 +35,8 @@ inline long disarm()
 
 /// Which call fails: the kind ("read", "write", "sync", "open", "unlink" or "lock"), the Nth after the child arms the
 /// shim (0 fails none, and only counts), once or from then on, among the calls on the files whose path holds a text;
-/// and how much longer each sync of those files takes while the shim is armed.
+/// how much longer each sync of those files takes while the shim is armed; and whether the child is killed at the
+/// Nth call instead, "before" it or "after" it (for a sync).
 struct Failure
 {
     const char* call;
@@ -43,6 +44,7 @@ struct Failure
     bool lastsOn = false;
     QString files = ".db";
     int syncDelayMs = 0;
+    QString kill = {};
 };
 
 /// What a child run under the shim left: its exit, the lines it printed, and the ERROR entries of its log from their
@@ -50,6 +52,7 @@ struct Failure
 struct ChildRun
 {
     bool hasEndedWell = false;
+    bool wasKilled = false;
     QStringList printed;
     QStringList errors;
     QString standardError;

@@ -7,6 +7,10 @@
 //     VELMORA_FAIL_LASTS   "once" (the default) or "on": every call from the Nth on fails
 //     VELMORA_FAIL_FILES   the text that a path holds, ".db" by default (a journal's path holds it too)
 //     VELMORA_FAIL_ERRNO   what a failed call sets, EIO by default
+//     VELMORA_FAIL_KILL    "before" or "after": the child is killed (SIGKILL) at the Nth call instead of failing
+//                          it, just before the call reaches the file or, for a sync, just after it returned. A kill
+//                          keeps in the files whatever was written, synced or not; "after" first syncs every
+//                          watched file that is open, which holds what the Nth sync makes durable. Unset fails it
 //     VELMORA_SYNC_DELAY_MS   how much longer each sync (fsync, fdatasync) of a watched file takes while the shim is
 //                             armed, as on a laptop's disk or a network home folder; 0 by default
 //
@@ -17,6 +21,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +36,8 @@ namespace {
 
 enum class Call { None, Read, Write, Sync, Open, Unlink, Lock };
 
+enum class Kill { None, Before, After };
+
 constexpr int kDescriptors = 4096;
 
 struct Settings
@@ -40,6 +47,7 @@ struct Settings
     bool lastsOn = false;
     const char* files = ".db";
     int error = EIO;
+    Kill kill = Kill::None;
     int syncDelayMs = 0;
 };
 
@@ -61,6 +69,12 @@ Settings readSettings()
         settings.files = files;
     if (const char* error = std::getenv("VELMORA_FAIL_ERRNO"))
         settings.error = std::atoi(error);
+    if (const char* kill = std::getenv("VELMORA_FAIL_KILL")) {
+        if (std::strcmp(kill, "before") == 0)
+            settings.kill = Kill::Before;
+        else if (std::strcmp(kill, "after") == 0)
+            settings.kill = Kill::After;
+    }
     if (const char* delay = std::getenv("VELMORA_SYNC_DELAY_MS"))
         settings.syncDelayMs = std::atoi(delay);
     return settings;
@@ -92,7 +106,8 @@ void watch(int descriptor, const char* path)
         watched[descriptor] = isWatchedPath(path);
 }
 
-/// Counts a call of that kind on a watched file, and answers whether it fails, with errno set.
+/// Counts a call of that kind on a watched file, and answers whether it fails, with errno set; or kills the process
+/// at the call that is to fail, when the settings say so.
 bool fails(Call call, bool isOnAWatchedFile)
 {
     if (!isOnAWatchedFile || !armed.load() || settings().call != call)
@@ -101,6 +116,16 @@ bool fails(Call call, bool isOnAWatchedFile)
     const long at = settings().at;
     if (at <= 0 || number < at || (number > at && !settings().lastsOn))
         return false;
+    if (settings().kill == Kill::After) {
+        // The call that this one precedes is among these, and syncing one file twice changes nothing in it.
+        static const auto realSync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+        for (int descriptor = 0; descriptor < kDescriptors; ++descriptor) {
+            if (watched[descriptor].load())
+                realSync(descriptor);
+        }
+    }
+    if (settings().kill != Kill::None)
+        ::kill(::getpid(), SIGKILL);
     errno = settings().error;
     return true;
 }

@@ -165,11 +165,7 @@ protected:
                 if (table == "last_time")
                     continue;
                 const QString key = create.section('(', 1).section(' ', 0, 0);
-                statements << create
-                           << QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                      "INSERT INTO %2 (%3) SELECT 'row' || i FROM n")
-                                  .arg(kOlderRows)
-                                  .arg(table, key);
+                statements << create << numberedRows(table, key, kOlderRows);
             }
         }
         prepareFile(accountFile("basicInfo.db"), statements);

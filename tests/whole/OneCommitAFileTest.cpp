@@ -7,8 +7,6 @@
 #include "support/FailingCalls.h"
 #include "support/StoredFormat.h"
 
-#include <QRegularExpression>
-
 using failing_calls::ChildRun;
 using failing_calls::Failure;
 using testing::ElementsAre;
@@ -63,34 +61,11 @@ TEST_F(OneCommitAFile, AFirstOpeningSyncsTheDiskAboutOnceACommitForEachFileAndMa
 
 TEST_F(OneCommitAFile, AnOlderAccountGainsItsColumnsInACommitForEachFileAndKeepsEveryRow)
 {
-    // The columns that tables of older clients lack, which an opening adds.
-    const QMap<QString, QStringList> lacking{
-        {"loginInfo", {"DeviceNo"}},
-        {"localfriendNew", {"isoutsidefriend", "namePY", "gloryLevel"}},
-        {"mucrecord", {"subOwners", "largeRoomType", "roomRemarks", "roomRemarksPY"}},
-        {"cs_channel", {"robotNickName", "robotICon"}},
-        {"msgrecord", {"bIsSecurity"}},
-        {"message_session", {"atList"}},
-        {"duumsginfo", {"deleteSeqs"}},
-        {"uncloseSession", {"workgroupId"}},
-        {"agentMessage", {"picSubDir", "bIsSecurity"}},
-    };
     const QStringList files{"basicInfo.db", "localDataNew.db", "sessionManager.db", "duuInfo.db", "agentDataNew.db"};
     const QMap<QString, QStringList> format = storedFormat();
     signIn("older");
-    const QRegularExpression tableName(R"(^CREATE TABLE (\w+)\()");
-    for (const QString& file : files) {
-        QStringList statements;
-        for (QString statement : format[file]) {
-            const QString table = tableName.match(statement).captured(1);
-            if (lacking.contains(table))
-                statement.remove(QRegularExpression(", (" + lacking[table].join('|') + R"() \w+(\(\d+\))?)"));
-            statements << statement;
-            if (!table.isEmpty())
-                statements << "INSERT INTO " + table + " DEFAULT VALUES";
-        }
-        prepareFile(accountFile(file), statements);
-    }
+    for (const QString& file : files)
+        prepareFile(accountFile(file), olderForm(format[file]));
 
     const ChildRun child = run(FAIL_A_CALL, {"opening", "older"}, "older");
     ASSERT_TRUE(child.hasEndedWell) << child.standardError;
