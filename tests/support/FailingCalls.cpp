@@ -30,6 +30,7 @@ ChildRun runUnder(const Failure& failure, const QString& program, const QStringL
     environment.insert("VELMORA_FAIL_LASTS", failure.lastsOn ? "on" : "once");
     environment.insert("VELMORA_FAIL_FILES", failure.files);
     environment.insert("VELMORA_SYNC_DELAY_MS", QString::number(failure.syncDelayMs));
+    environment.insert("VELMORA_POST_DELAY_US", QString::number(failure.postDelayUs));
 
     QProcess child;
     child.setProcessEnvironment(environment);
