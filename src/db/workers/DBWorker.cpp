@@ -145,16 +145,11 @@ public:
     template <typename Use>
     void use(size_t index, Use use) const
     {
-        Workers& registry = workers();
-        DBWorker* worker = nullptr;
-        {
-            const std::lock_guard<RankedMutex> lock(registry.mutex);
-            worker = listed(registry, m_numbers[index]);
-            if (!worker)
-                return;
-            ++worker->m_uses;
-        }
+        DBWorker* const worker = stillListed(index, /*beginsAUse*/ true);
+        if (!worker)
+            return;
         use(*worker);
+        Workers& registry = workers();
         {
             const std::lock_guard<RankedMutex> lock(registry.mutex);
             --worker->m_uses;
@@ -167,13 +162,7 @@ public:
     template <typename Use>
     void useHere(size_t index, Use use) const
     {
-        Workers& registry = workers();
-        DBWorker* worker = nullptr;
-        {
-            const std::lock_guard<RankedMutex> lock(registry.mutex);
-            worker = listed(registry, m_numbers[index]);
-        }
-        if (worker)
+        if (DBWorker* const worker = stillListed(index, /*beginsAUse*/ false))
             use(*worker);
     }
 
@@ -185,10 +174,16 @@ public:
     }
 
 private:
-    static DBWorker* listed(Workers& registry, quint64 number)
+    DBWorker* stillListed(size_t index, bool beginsAUse) const
     {
-        const auto found = find(registry, number);
-        return found != registry.all.end() && (*found)->m_number == number ? *found : nullptr;
+        Workers& registry = workers();
+        const std::lock_guard<RankedMutex> lock(registry.mutex);
+        const auto found = find(registry, m_numbers[index]);
+        if (found == registry.all.end() || (*found)->m_number != m_numbers[index])
+            return nullptr;
+        if (beginsAUse)
+            ++(*found)->m_uses;
+        return *found;
     }
 
     std::vector<quint64> m_numbers;
