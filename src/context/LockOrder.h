@@ -25,6 +25,7 @@
 /// taken last and held only to change what they guard: each file's queue of writers, the tally of a failure that goes
 /// on, and the log's mutexes.
 enum class LockRank : int {
+    WorkerEnd = 5,       ///< Not a lock: a worker's destructor awaiting the uses of it through copies of the list.
     WorkerRequest = 10,  ///< A worker's mutex, held while one of its requests runs.
     OpeningTurn = 20,    ///< Opening, closing, reopening a file and beginning an account period: one at a time.
     SettingUp = 30,      ///< Making a file's tables.
@@ -32,7 +33,7 @@ enum class LockRank : int {
     FirstWorker = 41,    ///< The first worker of each kind, which instance() keeps.
     ContextWorkers = 42, ///< The context's workers and pool, made on demand.
     Period = 45,         ///< Marking an account period in the workers' queues; a worker joining them.
-    WorkerRegistry = 46, ///< The list of every worker.
+    WorkerRegistry = 46, ///< The list of every worker, and the uses of each through a copy of it.
     FileState = 60,      ///< One database file's main connection, folder, schema, pooled and per-thread connections.
     ReadOnlyFiles = 80,  ///< The files told as opened read-only.
     WriteTurns = 90,     ///< The registry of files' writers, and each connection's wait for a busy file.

@@ -36,6 +36,7 @@ ChildRun runUnder(const Failure& failure, const QString& program, const QStringL
         environment.remove("VELMORA_FAIL_KILL");
     else
         environment.insert("VELMORA_FAIL_KILL", failure.kill);
+    environment.insert("VELMORA_POST_DELAY_US", QString::number(failure.postDelayUs));
 
     QProcess child;
     child.setProcessEnvironment(environment);

@@ -31,12 +31,20 @@ inline long disarm()
     return calls();
 }
 
+/// How many of the program's own posts have begun to wait before their second wake-up; 0 without the shim.
+inline long postsDelayed()
+{
+    const auto delayed = reinterpret_cast<long (*)()>(dlsym(RTLD_DEFAULT, "velmora_posts_delayed"));
+    return delayed ? delayed() : 0;
+}
+
 // The test's side.
 
 /// Which call fails: the kind ("read", "write", "sync", "open", "unlink" or "lock"), the Nth after the child arms the
 /// shim (0 fails none, and only counts), once or from then on, among the calls on the files whose path holds a text;
-/// how much longer each sync of those files takes while the shim is armed; and whether the child is killed at the
-/// Nth call instead, "before" it or "after" it (for a sync).
+/// how much longer each sync of those files takes while the shim is armed; whether the child is killed at the Nth
+/// call instead, "before" it or "after" it (for a sync); and how long the program's own posts wait before they
+/// wake the receiving thread once more.
 struct Failure
 {
     const char* call;
@@ -45,6 +53,7 @@ struct Failure
     QString files = ".db";
     int syncDelayMs = 0;
     QString kill = {};
+    int postDelayUs = 0;
 };
 
 /// What a child run under the shim left: its exit, the lines it printed, and the ERROR entries of its log from their

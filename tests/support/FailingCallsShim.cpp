@@ -13,6 +13,11 @@
 //                          watched file that is open, which holds what the Nth sync makes durable. Unset fails it
 //     VELMORA_SYNC_DELAY_MS   how much longer each sync (fsync, fdatasync) of a watched file takes while the shim is
 //                             armed, as on a laptop's disk or a network home folder; 0 by default
+//     VELMORA_POST_DELAY_US   how long a post of an event that the program makes itself (QCoreApplication::postEvent,
+//                             as the library's marks in the workers' queues) waits before it wakes the receiving
+//                             thread's event dispatcher, which it found as it began, once more; armed or not, 0 by
+//                             default. A thread that ends meanwhile has freed that dispatcher. The program asks
+//                             velmora_posts_delayed() how many posts have begun their wait.
 //
 // The child arms it through velmora_fail_arm(), and asks velmora_fail_calls() how many calls of the kind it has seen
 // since; see FailingCalls.h. Until it is armed every call passes and none is counted.
@@ -299,3 +304,44 @@ int fcntl(int descriptor, int command, ...)
 int fcntl64(int descriptor, int command, ...) __attribute__((alias("fcntl")));
 
 } // extern "C"
+
+// The delayed wake-up of a post. Qt's own posts, as a queued signal's, are bound inside Qt and pass unseen.
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+std::atomic<long> postsDelayed{0};
+
+long postDelayUs()
+{
+    static const long delay = [] {
+        const char* const set = std::getenv("VELMORA_POST_DELAY_US");
+        return set ? std::atol(set) : 0L;
+    }();
+    return delay;
+}
+
+} // namespace
+
+extern "C" long velmora_posts_delayed()
+{
+    return postsDelayed.load();
+}
+
+/// Posts as Qt does, which finds the receiving thread's dispatcher before it adds the event and wakes that dispatcher
+/// after; here the wake-up comes again after the delay, as in a post that the system held up between the two.
+void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
+{
+    using Post = void (*)(QObject*, QEvent*, int);
+    static const auto next = real<Post>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    QAbstractEventDispatcher* const dispatcher =
+        postDelayUs() > 0 && receiver ? QAbstractEventDispatcher::instance(receiver->thread()) : nullptr;
+    next(receiver, event, priority);
+    if (!dispatcher)
+        return;
+    ++postsDelayed;
+    std::this_thread::sleep_for(std::chrono::microseconds(postDelayUs()));
+    dispatcher->wakeUp();
+}

@@ -16,6 +16,7 @@
 #include <QSemaphore>
 
 #include <algorithm>
+#include <condition_variable>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,24 +27,20 @@ namespace {
 /// thread waits for the drain's own.
 constexpr int kApplicationThreadWaitMs = 30'000;
 
-/// Every worker ever made. Never destroyed: the workers' threads outlive the statics.
+/// Every worker that lives, in the order made. Never destroyed: the workers' threads outlive the statics.
 struct Workers
 {
     RankedMutex mutex{LockRank::WorkerRegistry, "the list of workers"};
     std::vector<DBWorker*> all VELMORA_GUARDED_BY(mutex);
+    quint64 made VELMORA_GUARDED_BY(mutex) = 0;
+    /// Told when a use of a worker through a copy of the list ends.
+    std::condition_variable_any usesEnded;
 };
 
 Workers& workers()
 {
     static auto* const everyWorker = new Workers;
     return *everyWorker;
-}
-
-std::vector<DBWorker*> everyWorker()
-{
-    Workers& registry = workers();
-    const std::lock_guard<RankedMutex> lock(registry.mutex);
-    return registry.all;
 }
 
 /// Set when the process ends: from then on queries are dropped, and once every queue is carried out nothing more is.
@@ -122,6 +119,84 @@ thread_local const DBWorker* delivering = nullptr;
 
 } // namespace
 
+/// A copy of the list of workers, for a drain, a pause, a resume or a count, which go on without the list's mutex. A
+/// worker in it may be let go meanwhile: each use finds it in the list first, by its number, which no other worker
+/// has, and its destructor waits while the use lasts.
+class DBWorker::Listed
+{
+public:
+    /// Calls the call with each worker as it is copied, under the list's mutex.
+    template <typename Call>
+    explicit Listed(Call whileListed)
+    {
+        Workers& registry = workers();
+        const std::lock_guard<RankedMutex> lock(registry.mutex);
+        m_numbers.reserve(registry.all.size());
+        for (DBWorker* worker : registry.all) {
+            m_numbers.push_back(worker->m_number);
+            whileListed(*worker);
+        }
+    }
+    Listed() : Listed([](const DBWorker&) {}) {}
+
+    size_t size() const { return m_numbers.size(); }
+
+    /// Calls the use with the worker, unless it has left the list; its destructor waits until the use returns.
+    template <typename Use>
+    void use(size_t index, Use use) const
+    {
+        DBWorker* const worker = stillListed(index, /*beginsAUse*/ true);
+        if (!worker)
+            return;
+        use(*worker);
+        Workers& registry = workers();
+        {
+            const std::lock_guard<RankedMutex> lock(registry.mutex);
+            --worker->m_uses;
+        }
+        registry.usesEnded.notify_all();
+    }
+
+    /// The same for a worker that lives on this thread, which alone lets it go, and without keeping its destructor
+    /// waiting: what the use delivers may let it go.
+    template <typename Use>
+    void useHere(size_t index, Use use) const
+    {
+        if (DBWorker* const worker = stillListed(index, /*beginsAUse*/ false))
+            use(*worker);
+    }
+
+    /// Under the list's mutex.
+    static std::vector<DBWorker*>::iterator find(Workers& registry, quint64 number)
+    {
+        return std::lower_bound(registry.all.begin(), registry.all.end(), number,
+                                [](const DBWorker* worker, quint64 wanted) { return worker->m_number < wanted; });
+    }
+
+private:
+    DBWorker* stillListed(size_t index, bool beginsAUse) const
+    {
+        Workers& registry = workers();
+        const std::lock_guard<RankedMutex> lock(registry.mutex);
+        const auto found = find(registry, m_numbers[index]);
+        if (found == registry.all.end() || (*found)->m_number != m_numbers[index])
+            return nullptr;
+        if (beginsAUse)
+            ++(*found)->m_uses;
+        return *found;
+    }
+
+    std::vector<quint64> m_numbers;
+};
+
+template <typename Use>
+void DBWorker::forEachListed(Use use)
+{
+    const Listed listed;
+    for (size_t index = 0; index < listed.size(); ++index)
+        listed.use(index, use);
+}
+
 DBWorker::DBWorker(QObject* parent) : QObject(parent)
 {
     finishWorkersAtExit(ExitRegistration::WorkerMade);
@@ -135,25 +210,37 @@ DBWorker::DBWorker(QObject* parent) : QObject(parent)
         m_queuedAccount = std::move(account);
         Workers& registry = workers();
         const std::lock_guard<RankedMutex> lock(registry.mutex);
+        m_number = ++registry.made;
         registry.all.push_back(this);
     });
 }
 
 DBWorker::~DBWorker()
 {
-    {
-        const std::lock_guard<RankedMutex> lock(m_threadMutex);
-        if (m_thread.isRunning() && QThread::currentThread() != &m_thread)
-            stopThread();
-    }
+    // Before the thread ends: a mark posted meanwhile would wake the event dispatcher that its end destroys.
+    leaveTheList();
+    const std::lock_guard<RankedMutex> lock(m_threadMutex);
+    if (m_thread.isRunning() && QThread::currentThread() != &m_thread)
+        stopThread();
+}
+
+void DBWorker::leaveTheList()
+{
+    // A use may wait for a request, which takes any lock: none is held here.
+    lockorder::taking(LockRank::WorkerEnd, "a worker's end", this);
     Workers& registry = workers();
-    const std::lock_guard<RankedMutex> lock(registry.mutex);
-    registry.all.erase(std::remove(registry.all.begin(), registry.all.end(), this), registry.all.end());
+    std::unique_lock<RankedMutex> lock(registry.mutex);
+    const auto found = Listed::find(registry, m_number);
+    if (found != registry.all.end() && *found == this)
+        registry.all.erase(found);
+    // No use waits for a mark, which the thread that lets the worker go may be the one to deliver: a drain that waits
+    // for this queue goes on once the worker's undelivered events are dropped with it.
+    registry.usesEnded.wait(lock, [this] { return m_uses == 0; });
 }
 
 void DBWorker::carryOutQueued()
 {
-    carryOutQueues(everyWorker());
+    carryOutQueues();
 }
 
 void DBWorker::finishAll()
@@ -161,40 +248,41 @@ void DBWorker::finishAll()
     if (ending.exchange(true))
         return;
     DatabaseFile::leaveEndingThreadsConnectionsOpen();
-    const std::vector<DBWorker*> all = everyWorker();
-    carryOutQueues(all);
+    carryOutQueues();
     tellWhatWaitsForAnApplication();
-    for (DBWorker* worker : all) {
-        const std::lock_guard<RankedMutex> lock(worker->m_threadMutex);
-        if (worker->m_thread.isRunning() && QThread::currentThread() != &worker->m_thread)
-            worker->stopThread();
-    }
+    forEachListed([](DBWorker& worker) {
+        const std::lock_guard<RankedMutex> lock(worker.m_threadMutex);
+        if (worker.m_thread.isRunning() && QThread::currentThread() != &worker.m_thread)
+            worker.stopThread();
+    });
 }
 
-void DBWorker::carryOutQueues(const std::vector<DBWorker*>& all)
+void DBWorker::carryOutQueues()
 {
-    // Every queue is marked first, so that the workers carry theirs out side by side, each file behind its own locks.
+    // Every queue is marked first, so that the workers carry theirs out side by side, each file behind its own locks;
+    // and as the list is copied, so that no worker is marked once it has left the list and may stop its thread.
     std::vector<Drain> drains;
-    drains.reserve(all.size());
-    for (DBWorker* worker : all)
-        drains.push_back(worker->markQueue());
+    const Listed listed([&drains](DBWorker& worker) { drains.push_back(worker.markQueue()); });
     // Then those that this thread delivers, since what they carry out may be what another worker waits for.
-    for (size_t index = 0; index < all.size(); ++index) {
+    for (size_t index = 0; index < listed.size(); ++index) {
         if (drains[index].isHere)
-            QCoreApplication::sendPostedEvents(all[index]);
+            listed.useHere(index, [](DBWorker& worker) { QCoreApplication::sendPostedEvents(&worker); });
     }
-    for (size_t index = 0; index < all.size(); ++index)
-        all[index]->awaitQueue(drains[index]);
+    // A worker let go drops its queue: its marks release their drains as they go.
+    for (size_t index = 0; index < listed.size(); ++index) {
+        awaitDelivery(drains[index]);
+        listed.use(index, [](DBWorker& worker) { worker.awaitRunningRequest(); });
+    }
 }
 
 void DBWorker::pauseThreads()
 {
     paused = true;
-    for (DBWorker* worker : everyWorker()) {
-        const std::lock_guard<RankedMutex> lock(worker->m_threadMutex);
-        if (worker->thread() == &worker->m_thread && QThread::currentThread() != &worker->m_thread)
-            worker->stopThread();
-    }
+    forEachListed([](DBWorker& worker) {
+        const std::lock_guard<RankedMutex> lock(worker.m_threadMutex);
+        if (worker.thread() == &worker.m_thread && QThread::currentThread() != &worker.m_thread)
+            worker.stopThread();
+    });
 }
 
 void DBWorker::resumeThreads()
@@ -202,11 +290,11 @@ void DBWorker::resumeThreads()
     if (ending || !QCoreApplication::instance())
         return;
     paused = false;
-    for (DBWorker* worker : everyWorker()) {
-        const std::lock_guard<RankedMutex> lock(worker->m_threadMutex);
-        if (worker->m_isServing && worker->thread() == &worker->m_thread)
-            worker->m_thread.start();
-    }
+    forEachListed([](DBWorker& worker) {
+        const std::lock_guard<RankedMutex> lock(worker.m_threadMutex);
+        if (worker.m_isServing && worker.thread() == &worker.m_thread)
+            worker.m_thread.start();
+    });
 }
 
 void DBWorker::startServing()
@@ -232,8 +320,8 @@ void DBWorker::tellWhatWaitsForAnApplication()
     if (QCoreApplication::instance())
         return;
     qint64 waiting = 0;
-    for (const DBWorker* worker : everyWorker())
-        waiting += worker->m_requestsQueued - worker->m_requestsDelivered;
+    forEachListed(
+        [&waiting](const DBWorker& worker) { waiting += worker.m_requestsQueued - worker.m_requestsDelivered; });
     // Told once for the same requests, which the end of the context and the end of the process may both find.
     static std::atomic<qint64> told{0};
     if (waiting <= told)
@@ -247,6 +335,7 @@ void DBWorker::connectLikeNamed()
 {
     const QByteArray slotPrefix = "slot_";
     const QMetaObject& worker = *metaObject();
+    m_className = worker.className();
     const QMetaMethod takeRequest = staticMetaObject.method(staticMetaObject.indexOfMethod("takeRequest()"));
 
     for (int index = worker.methodOffset(); index < worker.methodCount(); ++index) {
@@ -442,24 +531,26 @@ DBWorker::Drain DBWorker::markQueue()
     QThread* const home = thread();
     if (home == QThread::currentThread()) {
         postMark(new QueueMark(number, nullptr));
-        return {/*isHere*/ true, nullptr, false};
+        return {/*isHere*/ true, nullptr, false, m_className};
     }
     if (home == &m_thread ? !m_thread.isRunning() : !home || !home->isRunning())
         return {};
     auto delivered = std::make_shared<QSemaphore>();
     postMark(new QueueMark(number, delivered));
-    return {false, std::move(delivered), home == QCoreApplication::instance()->thread()};
+    return {false, std::move(delivered), home == QCoreApplication::instance()->thread(), m_className};
 }
 
-void DBWorker::awaitQueue(const Drain& drain)
+void DBWorker::awaitDelivery(const Drain& drain)
 {
     // The worker's own thread always delivers; the application's may be waiting for this one.
     if (drain.delivered &&
         !drain.delivered->tryAcquire(1, drain.isOnTheApplicationsThread ? kApplicationThreadWaitMs : -1))
         VELMORA_LOG(Error) << " DBWorker::carryOutQueued,ERROR: the application's thread does not deliver "
-                           << metaObject()->className() << "'s queue, what it holds may be lost";
-    // A request made on another thread directly, or the retry of one, runs under the mutex. This thread's own is not
-    // waited for.
+                           << drain.worker << "'s queue, what it holds may be lost";
+}
+
+void DBWorker::awaitRunningRequest()
+{
     if (m_runningOn != QThread::currentThread()) {
         const std::lock_guard<RankedMutex> wait(m_mutex);
     }

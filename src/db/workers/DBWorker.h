@@ -42,7 +42,10 @@ public:
     /// What became of the files after a request met one that opening it again sets right.
     using Mending = DatabaseFile::Mending;
 
-    /// Stops the thread of its own, after the request that runs.
+    /// Leaves the list of workers, so that no mark is posted into its queue from then on; waits for a drain, pause,
+    /// resume or count that uses it through its copy of the list; then stops the thread of its own, after the request
+    /// that runs. What is still queued is dropped, and a drain that waits for the queue goes on. Called with no lock of
+    /// the library held, on any thread but the worker's own, or for the duu and agent workers on the application's.
     ~DBWorker() override;
 
     /// Has every worker carry out the writes queued so far, each within the busy timeout, and drop the queued queries;
@@ -131,9 +134,12 @@ protected:
 
 private:
     friend class OpenAccount;
+    class Listed;
 
     /// Waits for the request that runs, and for the thread of its own to end.
     void stopThread();
+    /// Leaves the list, and waits until no copy of it uses the worker.
+    void leaveTheList();
 
     /// Connected directly to every signal of the worker: runs on the thread that makes the request.
     Q_INVOKABLE void takeRequest();
@@ -168,15 +174,24 @@ private:
         bool isHere = false;                    ///< The calling thread delivers the queue.
         std::shared_ptr<QSemaphore> delivered;  ///< Released by another thread that delivers it.
         bool isOnTheApplicationsThread = false; ///< Which may be waiting for the calling thread.
+        const char* worker = nullptr;           ///< The class of the worker.
     };
 
-    /// Posts a mark of the worker's own into its queue.
+    /// Posts a mark of the worker's own into its queue, while it is in the list of workers.
     void postMark(QEvent* mark);
 
     /// Carries out the workers' queues up to now, queries aside, and waits for what runs.
-    static void carryOutQueues(const std::vector<DBWorker*>& all);
+    static void carryOutQueues();
+    /// Calls the use with each worker of a copy of the list that is still in the list.
+    template <typename Use>
+    static void forEachListed(Use use);
+    /// Under the list's mutex.
     Drain markQueue();
-    void awaitQueue(const Drain& drain);
+    /// Waits until another thread has delivered the mark, if one does.
+    static void awaitDelivery(const Drain& drain);
+    /// A request made on another thread directly, or the retry of one, runs under the mutex. This thread's own is not
+    /// waited for.
+    void awaitRunningRequest();
     /// Moves the worker, with its queue, to a new thread. The process ends on the worker's own thread, which has
     /// destroyed its thread-local objects, the database layer's among them, and can carry out no more requests.
     void handOverTheQueue();
@@ -199,4 +214,11 @@ private:
     int m_droppedBehindHeldFile = 0;            ///< Of the writes that it has not carried out so far.
     std::atomic<qint64> m_requestsQueued{0};    ///< Made on other threads than the worker's, so far.
     std::atomic<qint64> m_requestsDelivered{0}; ///< Of those, delivered by the queue so far.
+
+    /// Its class, once made, for the threads that find it in the list of workers.
+    std::atomic<const char*> m_className{"DBWorker"};
+    /// Its place among the workers made, in order; set under the list's mutex as it joins the list.
+    quint64 m_number = 0;
+    /// The uses of it through copies of the list that have begun and not ended; under the list's mutex.
+    int m_uses = 0;
 };

@@ -8,6 +8,7 @@
 #include "db/SessionDBManager.h"
 #include "db/workers/DBMessageOperateThread.h"
 #include "support/AccountFixture.h"
+#include "support/FailingCalls.h"
 #include "whole/Messages.h"
 
 #include <QSemaphore>
@@ -79,4 +80,19 @@ TEST_F(WorkerQueue, AWorkerMadeWhileAnotherAccountOpensStoresInTheAccountThatIsO
         EXPECT_THAT(messageSql("SELECT DISTINCT content FROM msgrecord_chat"), ElementsAre(account)) << account;
     }
     EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(WorkerQueue, AWorkerLetGoWhileAnotherThreadMarksEveryQueueIsMarkedOnlyWhileItsThreadRuns)
+{
+    // Each mark wakes its worker's thread once more after the delay, which is ample for a thread to end.
+    failing_calls::Failure lateWakeUps{"sync"};
+    lateWakeUps.postDelayUs = 200'000;
+    for (const char* mode : {"sign-in", "sign-out", "a-drain-on-another-thread"}) {
+        const failing_calls::ChildRun child =
+            failing_calls::runUnder(lateWakeUps, LET_WORKERS_GO, {mode}, homePath(QString(mode) + ".log"));
+        EXPECT_TRUE(child.hasEndedWell) << mode << ": " << child.standardError.toStdString();
+        EXPECT_THAT(child.printed, ElementsAre("done")) << mode;
+        // Among them, that the application's thread did not deliver a queue.
+        EXPECT_THAT(child.errors, IsEmpty()) << mode;
+    }
 }
