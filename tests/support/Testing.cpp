@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,5 +65,28 @@ int descriptorsOn(const QString& path)
     int count = 0;
     for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
         count += int{QFile::symLinkTarget(descriptors.filePath(descriptor)) == QFileInfo(path).canonicalFilePath()};
+    return count;
+}
+
+int descriptorsOfTheProgram()
+{
+    QStringList runtimeLogs;
+    for (const char* options : {"TSAN_OPTIONS", "ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const QRegularExpressionMatch logPath =
+            QRegularExpression(R"((?:^|[\s:])log_path=([^\s:]+))").match(qEnvironmentVariable(options));
+        if (logPath.hasMatch())
+            runtimeLogs << logPath.captured(1);
+    }
+    const QRegularExpression processMap(R"(^/proc/\d+/maps$)");
+    const QDir descriptors("/proc/self/fd");
+    int count = 0;
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = QFile::symLinkTarget(descriptors.filePath(descriptor));
+        // One closed since the listing, as the listing's own, has no target.
+        const bool isRuntimes = target.isEmpty() || processMap.match(target).hasMatch() ||
+                                std::any_of(runtimeLogs.begin(), runtimeLogs.end(),
+                                            [&target](const QString& log) { return target.startsWith(log); });
+        count += int{!isRuntimes};
+    }
     return count;
 }

@@ -27,3 +27,7 @@ QByteArray readFile(const QString& path);
 
 /// How many of this process's descriptors are open on the file.
 int descriptorsOn(const QString& path);
+/// How many descriptors the program holds open: those of a sanitizer's runtime are left out, its log file (the
+/// log_path of its options) and the map of the process, which ThreadSanitizer opens for a moment now and then, and so
+/// is one that closes while they are counted.
+int descriptorsOfTheProgram();

@@ -326,11 +326,11 @@ TEST_F(AccountLife, SigningOutAndInAgainLeavesThreadsAndDescriptorsLevel)
 
     signOutAndIn();
     const int threads = entriesOf("/proc/self/task");
-    const int descriptors = entriesOf("/proc/self/fd");
+    const int descriptors = descriptorsOfTheProgram();
     while (round < 10)
         signOutAndIn();
     EXPECT_EQ(entriesOf("/proc/self/task"), threads);
-    EXPECT_EQ(entriesOf("/proc/self/fd"), descriptors);
+    EXPECT_EQ(descriptorsOfTheProgram(), descriptors);
     EXPECT_THAT(messageSql("SELECT count(*) FROM msgrecord_chat"), ElementsAre("10"));
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
